@@ -1,0 +1,26 @@
+// Fonts as the windows describe them, and the one place where the faces they name are mapped to
+// fonts that a Linux desktop has.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+#include <QStringView>
+
+namespace ui {
+
+struct FontDescription
+{
+    QStringView face;
+    double points;
+    int weight; // 400 normal, 700 bold
+    int charset; // 0 Western, 204 Cyrillic; Qt's fonts are Unicode, so it selects nothing
+};
+
+// The face that stands in for a named one, or the name itself when it needs no substitute.
+QStringView substituteFace(QStringView face);
+
+// Sized in device-independent pixels (a point is 4/3 of a pixel at 96 dpi), so that text keeps its
+// proportion to the twips layout whatever the screen's logical dpi.
+QFont toQFont(const FontDescription& description);
+
+} // namespace ui

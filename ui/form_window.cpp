@@ -1,0 +1,117 @@
+#include "ui/form_window.h"
+
+#include "ui/twips.h"
+#include "ui/wrap_button.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+QFont windowFont(const WindowDescription& d)
+{
+    return d.font ? toQFont(*d.font) : QFont();
+}
+
+QColor textColour(const WindowDescription& d)
+{
+    return d.textColour ? toQColor(*d.textColour) : QColor(Qt::black);
+}
+
+} // namespace
+
+FormWindow::FormWindow(const WindowDescription& description, const QPixmap* picture)
+    : m_description(description)
+    , m_client(new PrintSurface(picture, windowFont(description), textColour(description), this))
+{
+    setObjectName(description.name.toString());
+    setWindowTitle(description.caption.toString());
+    // Controls without a font of their own show the window font; the menu bar keeps the desktop's.
+    if (description.font)
+        m_client->setFont(windowFont(description));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_client);
+    const QSize client = twipsSize(description.clientWidth, description.clientHeight);
+    m_client->resize(client);
+    resize(client);
+}
+
+void FormWindow::addButtons(std::span<const ButtonDescription> buttons)
+{
+    QWidget* previous = nullptr;
+    for (const ButtonDescription& d : buttons) {
+        auto* b = new WrapButton(d.caption.toString(), m_client);
+        b->setObjectName(d.name.toString());
+        b->setGeometry(twipsRect(d.left, d.top, d.width, d.height));
+        if (d.font)
+            b->setFont(toQFont(*d.font));
+        b->setAutoDefault(false);
+        applyButtonLook(*b, d);
+        if (previous)
+            setTabOrder(previous, b);
+        previous = b;
+    }
+}
+
+QPlainTextEdit* FormWindow::addTextBox(const TextBoxDescription& d)
+{
+    auto* box = new QPlainTextEdit(m_client);
+    box->setObjectName(d.name.toString());
+    box->setGeometry(twipsRect(d.left, d.top, d.width, d.height));
+    box->setFont(toQFont(d.font));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WordWrap);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, toQColor(d.background));
+    palette.setColor(QPalette::Text, toQColor(kWindowTextColour));
+    box->setPalette(palette);
+    // The stored text ends its lines with CR LF; the box shows a line break for each pair.
+    box->setPlainText(d.text.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    return box;
+}
+
+QList<QAction*> FormWindow::addMenuBar(std::span<const MenuEntryDescription> entries)
+{
+    m_menuBar = new QMenuBar(this);
+    QList<QAction*> actions;
+    for (const MenuEntryDescription& entry : entries) {
+        QAction* action = m_menuBar->addAction(entry.caption.toString());
+        action->setObjectName(entry.name.toString());
+        actions << action;
+    }
+    layout()->setMenuBar(m_menuBar);
+    // The stored size is the client area's: the menu bar comes on top of it.
+    resize(width(), height() + m_menuBar->heightForWidth(width()));
+    return actions;
+}
+
+QPushButton* FormWindow::button(QStringView name) const
+{
+    return m_client->findChild<QPushButton*>(name.toString(), Qt::FindDirectChildrenOnly);
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_client->forgetLines();
+    QWidget::changeEvent(event);
+}
+
+void applyButtonLook(QPushButton& button, const ButtonDescription& description)
+{
+    if (description.look != ButtonLook::Graphical || !description.background)
+        return;
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, toQColor(*description.background));
+    button.setPalette(palette);
+}
+
+} // namespace ui

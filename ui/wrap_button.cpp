@@ -1,0 +1,65 @@
+#include "ui/wrap_button.h"
+
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <utility>
+
+namespace ui {
+
+WrapButton::WrapButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{ }
+
+QStringList WrapButton::wrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(u' ')) {
+        if (line.isEmpty() && word.isEmpty())
+            continue; // spaces at the start of a line are dropped with the break
+        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate.trimmed()) <= width) {
+            line = candidate;
+            continue;
+        }
+        lines << line.trimmed();
+        line = word;
+    }
+    if (!line.trimmed().isEmpty() || lines.isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
+
+QRect WrapButton::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void WrapButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = std::exchange(option.text, QString());
+    painter.drawControl(QStyle::CE_PushButton, option); // bevel and focus frame only
+
+    const QRect area = captionRect();
+    const QFontMetrics metrics = fontMetrics();
+    const QStringList lines = wrapAtSpaces(caption, metrics, area.width());
+    const int blockHeight = int(lines.size()) * metrics.height();
+    int y = area.top() + (area.height() - blockHeight) / 2;
+    // A block taller than the button keeps its first line at the top rather than losing it.
+    y = std::max(y, rect().top());
+    painter.setClipRect(rect());
+    for (const QString& line : lines) {
+        const QRect lineRect(rect().left(), y, rect().width(), metrics.height());
+        painter.drawItemText(lineRect, Qt::AlignCenter | Qt::TextSingleLine, option.palette,
+            isEnabled(), line, QPalette::ButtonText);
+        y += metrics.height();
+    }
+}
+
+} // namespace ui
