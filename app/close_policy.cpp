@@ -1,0 +1,11 @@
+#include "app/close_policy.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+bool ClosePolicy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close)
+        QCoreApplication::quit();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+// Owns the nine windows. Each is created the first time anything refers to it and lives until the
+// program ends: leaving a window hides it, so it keeps its place and its state.
+#pragma once
+
+#include "app/close_policy.h"
+#include "app/window_id.h"
+#include "ui/line_dialog.h"
+
+#include <QPixmap>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+class WindowRegistry
+{
+public:
+    explicit WindowRegistry(ui::LineAsker asker = ui::askLineModal);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // The window's single instance, created on first reference.
+    QWidget& window(WindowId id);
+    // The instance if it exists yet, without creating it.
+    QWidget* existing(WindowId id) const;
+
+    // Visible, modeless, ownerless, in front. A visible window is only brought to the front.
+    void show(WindowId id);
+    void hide(WindowId id);
+
+    // The background picture, decoded on first use and shared by every window that shows it.
+    const QPixmap& backgroundPicture();
+    int pictureDecodeCount() const { return m_pictureDecodes; }
+
+    // How the tense windows ask for an answer.
+    const ui::LineAsker& asker() const { return m_asker; }
+
+private:
+    std::unique_ptr<QWidget> create(WindowId id);
+
+    ui::LineAsker m_asker;
+    std::optional<QPixmap> m_picture;
+    int m_pictureDecodes = 0;
+    ClosePolicy m_closePolicy; // outlives the windows it watches
+    std::array<std::unique_ptr<QWidget>, kWindowCount> m_windows;
+};

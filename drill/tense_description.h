@@ -1,0 +1,32 @@
+// Everything that sets one tense window apart from the others: data only.
+#pragma once
+
+#include "app/window_id.h"
+#include "drill/exercise.h"
+#include "ui/descriptions.h"
+
+#include <span>
+
+struct TenseDescription
+{
+    WindowId id;
+    ui::WindowDescription window;
+    std::span<const ui::ButtonDescription> buttons; // in tab order
+    std::span<const Exercise> exercises;
+    QStringView returnButton;
+};
+
+// The tense window frame every tense shares.
+namespace tense_frame {
+
+inline constexpr ui::FontDescription kWindowFont {u"Script MT Bold", 20.25, 700, 0};
+inline constexpr ui::ColourValue kTextColour = 0x00C00000u;
+inline constexpr QStringView kReturnCaption = u"page accueil";
+inline constexpr ui::ColourValue kReturnBackground = 0x000040C0u;
+
+constexpr ui::WindowDescription window(QStringView name, QStringView caption, int width, int height)
+{
+    return {name, caption, width, height, kWindowFont, kTextColour, true};
+}
+
+} // namespace tense_frame

@@ -1,0 +1,94 @@
+// Helpers shared by the widget tests: answering the answer dialog, either through the seam (a
+// scripted asker) or by typing into the real modal dialog.
+#pragma once
+
+#include "app/window_registry.h"
+#include "drill/tense_window.h"
+#include "ui/form_window.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+// Answers every question with the next queued line (an empty line once the queue is empty) and
+// keeps the prompts it was shown.
+struct ScriptedAnswers
+{
+    std::deque<QString> lines;
+    QStringList prompts;
+
+    ui::LineAsker asker()
+    {
+        return [this](QWidget*, const QString& prompt) {
+            prompts << prompt;
+            if (lines.empty())
+                return QString();
+            QString line = lines.front();
+            lines.pop_front();
+            return line;
+        };
+    }
+};
+
+// What the real dialog showed before the test answered it.
+struct SeenDialog
+{
+    bool found = false;
+    QString title;
+    QString label;
+    bool helpButton = true;
+    Qt::WindowModality modality = Qt::NonModal;
+    int maxLength = 0;
+};
+
+// Arms a zero timer that finds the modal answer dialog once it runs, types `typed` into its field
+// and presses OK (or Cancel). Whatever happens, a dialog left open is closed so no test hangs.
+inline void answerRealDialog(const QString& typed, bool ok, std::shared_ptr<SeenDialog> seen = {})
+{
+    QTimer::singleShot(0, qApp, [=] {
+        const auto closeLeftover = qScopeGuard([] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* field = dialog->findChild<QLineEdit*>();
+        if (seen) {
+            seen->found = true;
+            seen->title = dialog->windowTitle();
+            seen->label = dialog->labelText();
+            seen->helpButton = dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+            seen->modality = dialog->windowModality();
+            seen->maxLength = field ? field->maxLength() : 0;
+        }
+        if (field)
+            QTest::keyClicks(field, typed);
+        ok ? dialog->accept() : dialog->reject();
+    });
+}
+
+inline TenseWindow& tenseWindow(WindowRegistry& registry, WindowId id)
+{
+    return static_cast<TenseWindow&>(registry.window(id));
+}
+
+inline QPushButton& buttonOf(QWidget& window, QStringView name)
+{
+    QPushButton* b = static_cast<ui::FormWindow&>(window).button(name);
+    if (!b)
+        qFatal("no button %s on %s", qPrintable(name.toString()), qPrintable(window.objectName()));
+    return *b;
+}
+
+inline void click(QWidget& window, QStringView name)
+{
+    QTest::mouseClick(&buttonOf(window, name), Qt::LeftButton);
+}

@@ -1,0 +1,147 @@
+// A small Xlib helper for the end-to-end tests and the benchmarks: finds top-level windows by
+// title on the X server in $DISPLAY, waits for them, and asks them to close as a window manager
+// would (WM_DELETE_WINDOW).
+//
+//   xwin wait-mapped TITLE [TIMEOUT_MS]   prints the window id once a window so titled is mapped
+//   xwin count TITLE                      prints how many mapped windows have that title
+//   xwin close TITLE                      sends WM_DELETE_WINDOW to every window so titled
+//   xwin mapped-count                     prints how many top-level windows are mapped
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string titleOf(Display* display, Window window)
+{
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(
+            display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+bool isMapped(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Top-level client windows: children of the root (no window manager runs under the tests), or
+// one level below when a window manager has reparented them.
+std::vector<Window> topLevels(Display* display)
+{
+    std::vector<Window> result;
+    Window root = DefaultRootWindow(display);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return result;
+    for (unsigned int i = 0; i < count; ++i)
+        result.push_back(children[i]);
+    if (children)
+        XFree(children);
+    return result;
+}
+
+std::vector<Window> mappedWithTitle(Display* display, const char* title)
+{
+    std::vector<Window> found;
+    for (Window w : topLevels(display)) {
+        if (isMapped(display, w) && (!title || titleOf(display, w) == title))
+            found.push_back(w);
+    }
+    return found;
+}
+
+int waitMapped(Display* display, const char* title, long timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto found = mappedWithTitle(display, title);
+        if (!found.empty()) {
+            std::printf("0x%lx\n", found.front());
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::fprintf(stderr, "xwin: no mapped window titled \"%s\" within %ld ms\n", title, timeoutMs);
+    return 1;
+}
+
+int closeWindows(Display* display, const char* title)
+{
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    const auto found = mappedWithTitle(display, title);
+    for (Window w : found) {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = w;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(deleteWindow);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, w, False, NoEventMask, &event);
+    }
+    XFlush(display);
+    if (found.empty()) {
+        std::fprintf(stderr, "xwin: no mapped window titled \"%s\"\n", title);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(
+            stderr, "usage: xwin wait-mapped|count|close TITLE [TIMEOUT_MS] | mapped-count\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xwin: cannot open display\n");
+        return 2;
+    }
+    const std::string command = argv[1];
+    int status = 2;
+    if (command == "wait-mapped" && argc >= 3)
+        status = waitMapped(display, argv[2], argc >= 4 ? std::atol(argv[3]) : 10000);
+    else if (command == "count" && argc >= 3)
+        status = (std::printf("%zu\n", mappedWithTitle(display, argv[2]).size()), 0);
+    else if (command == "close" && argc >= 3)
+        status = closeWindows(display, argv[2]);
+    else if (command == "mapped-count")
+        status = (std::printf("%zu\n", mappedWithTitle(display, nullptr).size()), 0);
+    XCloseDisplay(display);
+    return status;
+}

@@ -1,0 +1,198 @@
+// The window registry and the moves between windows: lazy single instances, hide before show,
+// and print positions that survive a hide and belong to one window each.
+#include "test_support.h"
+#include "windows/main/main_window.h"
+
+#include <QAction>
+#include <QEvent>
+
+class VisibilityLog : public QObject
+{
+public:
+    QStringList events;
+
+    void watch(QWidget& w) { w.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            events << watched->objectName() + QStringLiteral(" shown");
+        else if (event->type() == QEvent::Hide)
+            events << watched->objectName() + QStringLiteral(" hidden");
+        return false;
+    }
+};
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startupCreatesOnlyTheMainWindow();
+    void windowsAreCreatedOnceOnFirstReference();
+    void tenseButtonHidesMainThenShowsTense();
+    void returnButtonHidesTenseThenShowsMain();
+    void reopenedWindowIsTheSameWithItsPrintPosition();
+    void printPositionsAreKeptPerWindow();
+    void menuEntriesOpenOneHelpAndOneAbout();
+    void tenseButtonLeavesHelpAndAboutVisible();
+
+private:
+    static int createdCount(const WindowRegistry& registry);
+};
+
+int TestNavigation::createdCount(const WindowRegistry& registry)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < kWindowCount; ++i)
+        n += registry.existing(WindowId(i)) != nullptr;
+    return n;
+}
+
+void TestNavigation::startupCreatesOnlyTheMainWindow()
+{
+    WindowRegistry registry;
+    registry.show(WindowId::Form1);
+    QCOMPARE(createdCount(registry), 1);
+    QWidget* main = registry.existing(WindowId::Form1);
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(main->windowTitle(), QStringLiteral("la conjugaison"));
+    QCOMPARE(registry.pictureDecodeCount(), 1);
+}
+
+void TestNavigation::windowsAreCreatedOnceOnFirstReference()
+{
+    WindowRegistry registry;
+    QVERIFY(!registry.existing(WindowId::Form2));
+    QWidget* first = &registry.window(WindowId::Form2);
+    QVERIFY(!first->isVisible()); // created hidden
+    QCOMPARE(&registry.window(WindowId::Form2), first);
+    registry.show(WindowId::Form2);
+    registry.hide(WindowId::Form2);
+    registry.show(WindowId::Form2);
+    QCOMPARE(registry.existing(WindowId::Form2), first);
+    QCOMPARE(createdCount(registry), 1);
+    registry.window(WindowId::Form1);
+    QCOMPARE(registry.pictureDecodeCount(), 1); // one decoded picture for every window
+}
+
+void TestNavigation::tenseButtonHidesMainThenShowsTense()
+{
+    WindowRegistry registry;
+    registry.show(WindowId::Form1);
+    QWidget& main = registry.window(WindowId::Form1);
+    QWidget& present = registry.window(WindowId::Form2);
+    VisibilityLog log;
+    log.watch(main);
+    log.watch(present);
+    click(main, u"Command1");
+    QCOMPARE(
+        log.events, QStringList({QStringLiteral("Form1 hidden"), QStringLiteral("Form2 shown")}));
+    QVERIFY(!main.isVisible() && present.isVisible());
+}
+
+void TestNavigation::returnButtonHidesTenseThenShowsMain()
+{
+    WindowRegistry registry;
+    registry.show(WindowId::Form1);
+    QWidget& main = registry.window(WindowId::Form1);
+    click(main, u"Command1");
+    QWidget& present = registry.window(WindowId::Form2);
+    VisibilityLog log;
+    log.watch(main);
+    log.watch(present);
+    click(present, u"Command14");
+    QCOMPARE(
+        log.events, QStringList({QStringLiteral("Form2 hidden"), QStringLiteral("Form1 shown")}));
+    QVERIFY(main.isVisible() && !present.isVisible());
+}
+
+void TestNavigation::reopenedWindowIsTheSameWithItsPrintPosition()
+{
+    ScriptedAnswers answers;
+    WindowRegistry registry(answers.asker());
+    registry.show(WindowId::Form1);
+    QWidget& main = registry.window(WindowId::Form1);
+    click(main, u"Command1");
+    TenseWindow& present = tenseWindow(registry, WindowId::Form2);
+    const qint64 h = present.clientArea().lineHeightTwips();
+    QVERIFY(h > 0);
+    QCOMPARE(present.clientArea().printPosition(), (ui::TwipsPoint {0, 0}));
+    click(present, u"Command1");
+    click(present, u"Command3");
+    QCOMPARE(present.clientArea().printPosition(), (ui::TwipsPoint {0, 2 * h}));
+    QCOMPARE(present.clientArea().shownLines().size(), std::size_t(2));
+
+    click(present, u"Command14");
+    QVERIFY(present.clientArea().shownLines().empty()); // the old lines are gone with the hide
+    click(main, u"Command1");
+    QCOMPARE(&tenseWindow(registry, WindowId::Form2), &present);
+    QVERIFY(present.isVisible() && present.clientArea().shownLines().empty());
+    click(present, u"Command5");
+    QCOMPARE(present.clientArea().shownLines().back().at, (ui::TwipsPoint {0, 2 * h}));
+    QCOMPARE(present.clientArea().printPosition(), (ui::TwipsPoint {0, 3 * h}));
+}
+
+void TestNavigation::printPositionsAreKeptPerWindow()
+{
+    ScriptedAnswers answers;
+    WindowRegistry registry(answers.asker());
+    registry.show(WindowId::Form2);
+    TenseWindow& present = tenseWindow(registry, WindowId::Form2);
+    click(present, u"Command1");
+    click(present, u"Command1");
+    ReturnToMain(present);
+    OpenTenseWindow(registry, WindowId::Form3);
+    TenseWindow& compose = tenseWindow(registry, WindowId::Form3);
+    QCOMPARE(compose.clientArea().printPosition(), (ui::TwipsPoint {0, 0}));
+    click(compose, u"Command1");
+    QCOMPARE(compose.clientArea().printPosition().y, compose.clientArea().lineHeightTwips());
+    QCOMPARE(present.clientArea().printPosition().y, 2 * present.clientArea().lineHeightTwips());
+    QVERIFY(!present.isVisible() && compose.isVisible()
+        && !registry.window(WindowId::Form1).isVisible());
+}
+
+void TestNavigation::menuEntriesOpenOneHelpAndOneAbout()
+{
+    WindowRegistry registry;
+    registry.show(WindowId::Form1);
+    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Form1));
+    QCOMPARE(main.helpEntry()->text(), QStringLiteral("Помощь"));
+    QCOMPARE(main.aboutEntry()->text(), QStringLiteral("О программе"));
+    main.helpEntry()->trigger();
+    QWidget* help = registry.existing(WindowId::Form8);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("помощь"));
+    main.helpEntry()->trigger();
+    QCOMPARE(registry.existing(WindowId::Form8), help);
+    QVERIFY(!registry.existing(WindowId::Form9));
+
+    main.aboutEntry()->trigger();
+    main.aboutEntry()->trigger();
+    QWidget* about = registry.existing(WindowId::Form9);
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
+    QVERIFY(main.isVisible());
+    int visibleTopLevels = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        visibleTopLevels += w->isVisible();
+    QCOMPARE(visibleTopLevels, 3);
+}
+
+void TestNavigation::tenseButtonLeavesHelpAndAboutVisible()
+{
+    WindowRegistry registry;
+    registry.show(WindowId::Form1);
+    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Form1));
+    main.helpEntry()->trigger();
+    main.aboutEntry()->trigger();
+    click(main, u"Command2");
+    QVERIFY(!main.isVisible());
+    QVERIFY(registry.window(WindowId::Form3).isVisible());
+    QVERIFY(registry.window(WindowId::Form8).isVisible());
+    QVERIFY(registry.window(WindowId::Form9).isVisible());
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

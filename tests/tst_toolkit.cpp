@@ -1,0 +1,111 @@
+// The toolkit layer: colours, fonts and their substitutes, caption wrapping, the background
+// picture and the answer dialog's field.
+#include "ui/background_picture.h"
+#include "ui/colour.h"
+#include "ui/font_description.h"
+#include "ui/line_dialog.h"
+#include "ui/twips.h"
+#include "ui/wrap_button.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void colourValues_data();
+    void colourValues();
+    void fontsAreSubstitutedAndSized();
+    void wrapAtSpaces_data();
+    void wrapAtSpaces();
+    void backgroundPictureIsLightWhereVerdictsPrint();
+};
+
+void TestToolkit::colourValues_data()
+{
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("verdict blue") << 0x00C00000u << QColor(0, 0, 192);
+    QTest::addRow("return button red-orange") << 0x000040C0u << QColor(192, 64, 0);
+    QTest::addRow("white") << 0x00FFFFFFu << QColor(255, 255, 255);
+    QTest::addRow("desktop") << 0x80000001u << QColor(166, 202, 240);
+    QTest::addRow("window text") << 0x80000008u << QColor(0, 0, 0);
+    QTest::addRow("unknown system colour") << 0x800000FFu << QColor(0, 0, 0);
+}
+
+void TestToolkit::colourValues()
+{
+    QFETCH(quint32, value);
+    QFETCH(QColor, colour);
+    QCOMPARE(ui::toQColor(value), colour);
+}
+
+void TestToolkit::fontsAreSubstitutedAndSized()
+{
+    QCOMPARE(ui::substituteFace(u"Script MT Bold"), u"Dancing Script");
+    QCOMPARE(ui::substituteFace(u"Pristina"), u"Dancing Script");
+    QCOMPARE(ui::substituteFace(u"MS Sans Serif"), u"DejaVu Sans");
+    QCOMPARE(ui::substituteFace(u"Other Face"), u"Other Face");
+
+    const QFont script = ui::toQFont({u"Script MT Bold", 20.25, 700, 0});
+    QCOMPARE(script.pixelSize(), 27);
+    QCOMPARE(script.weight(), QFont::Bold);
+    QCOMPARE(QFontInfo(script).family(), u"Dancing Script"_s);
+    const QFont sans = ui::toQFont({u"MS Sans Serif", 12, 700, 204});
+    QCOMPARE(sans.pixelSize(), 16);
+    QCOMPARE(QFontInfo(sans).family(), u"DejaVu Sans"_s);
+}
+
+void TestToolkit::wrapAtSpaces_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("widthInChars");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("fits") << u"verbes au present"_s << 30 << QStringList {u"verbes au present"_s};
+    QTest::addRow("wraps at spaces")
+        << u"verbes au passe compose"_s << 16 << QStringList {u"verbes au passe"_s, u"compose"_s};
+    QTest::addRow("hyphens do not break") << u"verbes au plus-que-parfait"_s << 12
+                                          << QStringList {u"verbes au"_s, u"plus-que-parfait"_s};
+    QTest::addRow("double space kept inside a line")
+        << u"verbes au futur  simple"_s << 30 << QStringList {u"verbes au futur  simple"_s};
+    QTest::addRow("double space dropped at a break")
+        << u"verbes au futur  simple"_s << 16 << QStringList {u"verbes au futur"_s, u"simple"_s};
+    QTest::addRow("one long word") << u"Comprendre"_s << 3 << QStringList {u"Comprendre"_s};
+    QTest::addRow("empty") << QString() << 10 << QStringList {QString()};
+}
+
+void TestToolkit::wrapAtSpaces()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, widthInChars);
+    QFETCH(QStringList, lines);
+    QFont mono(u"DejaVu Sans Mono"_s);
+    mono.setPixelSize(10);
+    const QFontMetrics metrics(mono);
+    QCOMPARE(ui::WrapButton::wrapAtSpaces(
+                 caption, metrics, widthInChars * metrics.horizontalAdvance(u'x')),
+        lines);
+}
+
+// Verdicts print in blue 192 from the top-left corner down; the picture must leave them readable.
+void TestToolkit::backgroundPictureIsLightWhereVerdictsPrint()
+{
+    const QImage picture = ui::loadBackgroundPicture().toImage();
+    QCOMPARE(picture.size(), ui::kBackgroundPictureSize);
+    const QColor blue = ui::toQColor(0x00C00000u);
+    double worst = 21;
+    for (int y = 0; y < 560; ++y)
+        for (int x = 0; x < 320; ++x)
+            worst = std::min(worst, ui::contrastRatio(picture.pixelColor(x, y), blue));
+    QVERIFY2(worst >= 4.5, qPrintable(u"lowest contrast %1"_s.arg(worst)));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"

@@ -1,0 +1,34 @@
+#include "windows/info/info_windows.h"
+
+#include "ui/form_window.h"
+
+namespace {
+
+constexpr ui::FontDescription kTextFont {u"MS Sans Serif", 12, 700, 204};
+
+constexpr ui::WindowDescription kHelpWindow {u"Form8", u"помощь", 4980, 4575, {}, {}, false};
+constexpr ui::TextBoxDescription kHelpBox {
+    u"Text1", 720, 360, 3735, 3375, ui::kDesktopColour, kTextFont, 0, kHelpText};
+
+constexpr ui::WindowDescription kAboutWindow {u"Form9", u"О программе", 4680, 3090, {}, {}, false};
+constexpr ui::TextBoxDescription kAboutBox {
+    u"Text1", 480, 480, 3855, 2175, ui::kDesktopColour, kTextFont, 0, kAboutText};
+
+std::unique_ptr<ui::FormWindow> makeInfoWindow(
+    const ui::WindowDescription& window, const ui::TextBoxDescription& box)
+{
+    auto form = std::make_unique<ui::FormWindow>(window, nullptr);
+    form->addTextBox(box);
+    return form;
+}
+
+} // namespace
+
+std::unique_ptr<ui::FormWindow> makeHelpWindow()
+{
+    return makeInfoWindow(kHelpWindow, kHelpBox);
+}
+std::unique_ptr<ui::FormWindow> makeAboutWindow()
+{
+    return makeInfoWindow(kAboutWindow, kAboutBox);
+}
