@@ -22,5 +22,5 @@ inline std::array<const TenseDescription*, 6> allTenses()
 // The tense window's data by its id.
 inline const TenseDescription& tenseFor(WindowId id)
 {
-    return *allTenses()[0]; // the other tenses follow
+    return *allTenses()[indexOf(id) - indexOf(WindowId::Form2)];
 }
