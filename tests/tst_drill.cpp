@@ -44,6 +44,20 @@ void TestDrill::realDialog_data()
         << 0 << u"Command2"_s
         << u"je me souviens tu te souviens il se souvient nous nous souvenons vous vous souvenez ils se souviennent"_s
         << true << u"C`est correct"_s;
+    const QString souvenir
+        = u"je me suis souvenu(e) tu t`es souvenu(e) il s`est souvenu elle s`est souvenue nous nous sommes souvenus(es) vous vous etes souvenus(es) ils se sont souvenus elles se sont souvenues "_s;
+    QTest::addRow("181 characters typed in full")
+        << 1 << u"Command6"_s << souvenir << true << u"C`est correct"_s;
+    QTest::addRow("final space left out")
+        << 1 << u"Command6"_s << souvenir.chopped(1) << true << u"C`est mal"_s;
+    QTest::addRow("prompt without a verb")
+        << 1 << u"Command1"_s
+        << u"je suis alle(e) tu es alle(e) il est alle elle est allee nous sommes alles(es) vous etes alles(es) ils sont alles elles sont allees "_s
+        << true << u"C`est correct"_s;
+    QTest::addRow("plus-que-parfait double space")
+        << 5 << u"Command9"_s
+        << u"j`avais lu tu avais lu  il avait lu nous avions lu vous aviez lu ils avaient lu"_s
+        << true << u"C`est correct"_s;
 }
 
 void TestDrill::realDialog()

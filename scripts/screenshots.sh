@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots: starts Conjugaison on a private X server, walks it as a learner
+# would (main window, the présent window with a few verdicts, Help, About) and writes PNGs to
+# docs/. With ALL=1 it also visits the five other tense windows. Installs what it needs.
+# Usage: scripts/screenshots.sh [OUTPUT_DIR]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+out="$(realpath -m "${1:-$repo/docs}")"
+
+if [ -z "${CONJUGAISON_SHOTS_INNER:-}" ]; then
+    install_missing "${run_packages[@]}" "${test_packages[@]}" xdotool imagemagick
+    build "$repo/build"
+    mkdir -p "$out"
+    CONJUGAISON_SHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        "$0" "$out"
+fi
+
+xwin="$repo/build/tests/xwin"
+"$repo/build/conjugaison" &
+app=$!
+trap 'kill $app 2>/dev/null || true' EXIT
+
+window() { "$xwin" wait-mapped "$1" 5000; }
+shot() { sleep 0.4; import -window "$(window "$1")" "$out/$2.png"; echo "wrote $out/$2.png"; }
+
+# Clicks the centre of a button given in twips (left top width height) on the window titled $1.
+click_button() {
+    local id offset
+    id=$(window "$1")
+    offset=$(($(xwininfo -id "$id" | awk '/Height:/ {print $2}') - $6 / 15))
+    [ "$offset" -gt 0 ] || offset=0
+    xdotool mousemove --window "$id" $((($2 + $4 / 2) / 15)) $((offset + ($3 + $5 / 2) / 15)) click 1
+    sleep 0.3
+}
+
+# Answers the open answer dialog: types a line and presses Enter, or presses Escape.
+answer() {
+    "$xwin" wait-mapped Conjugaison 5000 >/dev/null
+    if [ "$1" = cancel ]; then xdotool key Escape; else xdotool type --delay 1 "$1" && xdotool key Return; fi
+    sleep 0.3
+}
+
+main="la conjugaison"
+# click_button passes the client height as its sixth argument, so the menu bar is allowed for.
+shot "$main" main
+click_button "$main" 360 1680 2655 1095 8415 # verbes au present
+click_button present 2640 4440 1575 735 8610 # Aller
+answer "je vais tu vas il va nous allons vous allez ils vont"
+click_button present 2760 5400 1575 735 8610 # Avoir
+answer "j'ai tu as il a nous avons vous avez ils ont"
+click_button present 2760 6360 1575 735 8610 # Etre
+answer "je suis tu es il est nous sommes vous etes ils sont"
+click_button present 4680 5400 1575 735 8610 # Dire
+answer cancel
+shot present present
+
+if [ -n "${ALL:-}" ]; then
+    click_button present 6960 7200 2055 735 8610 # page accueil
+    visit() { # title, tense button, verb button, return button (twips), client height
+        click_button "$main" $2 8415
+        click_button "$1" $3 "$5"
+        answer "wrong"
+        click_button "$1" $3 "$5"
+        answer cancel
+        shot "$1" "$(echo "$1" | tr ' ' '-')"
+        click_button "$1" $4 "$5"
+    }
+    visit "passe compase" "480 3480 2655 1095" "7320 360 1815 735" "1920 7200 1935 735" 8235
+    visit "passe simple" "360 5280 2655 1095" "7800 480 2055 615" "1680 7320 2295 615" 8385
+    visit "futur simple" "7560 1560 2655 1095" "5520 480 1935 735" "2640 7200 2175 615" 8625
+    visit "imparfait" "7560 3120 2775 1095" "7680 240 2055 735" "3480 6960 1815 615" 8070
+    visit "plus-que-parfait" "7320 4800 3015 1215" "8520 360 1695 615" "2640 7080 1815 615" 8145
+fi
