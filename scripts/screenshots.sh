@@ -21,7 +21,13 @@ app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 
 window() { "$xwin" wait-mapped "$1" 5000; }
-shot() { sleep 0.4; import -window "$(window "$1")" "$out/$2.png"; echo "wrote $out/$2.png"; }
+shot() {
+    local id
+    sleep 0.4
+    id=$(window "$1")
+    import -window "$id" "$out/$2.png"
+    echo "wrote $out/$2.png"
+}
 
 # Clicks the centre of a button given in twips (left top width height) on the window titled $1.
 click_button() {
@@ -53,9 +59,19 @@ answer "je suis tu es il est nous sommes vous etes ils sont"
 click_button present 4680 5400 1575 735 8610 # Dire
 answer cancel
 shot present present
+click_button present 6960 7200 2055 735 8610 # page accueil
+
+# The menu bar: "О программе" then "Помощь", from the left edge. With no window manager every
+# window opens at the top-left corner, over the menu bar, so each is closed after its picture.
+xdotool mousemove --window "$(window "$main")" 45 9 click 1
+shot "О программе" about
+"$xwin" close "О программе"
+sleep 0.3
+xdotool mousemove --window "$(window "$main")" 130 9 click 1
+shot помощь help
+"$xwin" close помощь
 
 if [ -n "${ALL:-}" ]; then
-    click_button present 6960 7200 2055 735 8610 # page accueil
     visit() { # title, tense button, verb button, return button (twips), client height
         click_button "$main" $2 8415
         click_button "$1" $3 "$5"
