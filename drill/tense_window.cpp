@@ -3,6 +3,7 @@
 #include "app/window_registry.h"
 #include "drill/verdict.h"
 
+#include <QAccessible>
 #include <QPushButton>
 
 TenseWindow::TenseWindow(WindowRegistry& registry, const TenseDescription& tense)
@@ -22,6 +23,10 @@ TenseWindow::TenseWindow(WindowRegistry& registry, const TenseDescription& tense
 void TenseWindow::print(QLatin1StringView verdict)
 {
     clientArea().printLine(verdict);
+    // A screen reader cannot see painted text: announce the verdict as the window's description.
+    setAccessibleDescription(verdict);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void RunExercise(TenseWindow& window, const Exercise& exercise)

@@ -15,7 +15,8 @@ public:
     const TenseDescription& tense() const { return m_tense; }
     WindowRegistry& registry() const { return m_registry; }
 
-    // Draws the verdict at the print position and moves it down one line.
+    // Draws the verdict at the print position and moves it down one line. The last verdict is also
+    // the window's accessible description.
     void print(QLatin1StringView verdict);
 
 private:
