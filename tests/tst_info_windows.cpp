@@ -27,12 +27,12 @@ private Q_SLOTS:
     void typedTextSurvivesCloseAndReopen();
 
 private:
-    static QPlainTextEdit &textBox(QWidget &window);
+    static QPlainTextEdit& textBox(QWidget& window);
 };
 
-QPlainTextEdit &TestInfoWindows::textBox(QWidget &window)
+QPlainTextEdit& TestInfoWindows::textBox(QWidget& window)
 {
-    auto *box = window.findChild<QPlainTextEdit *>(u"Text1"_s);
+    auto* box = window.findChild<QPlainTextEdit*>(u"Text1"_s);
     if (!box)
         qFatal("no Text1 on %s", qPrintable(window.objectName()));
     return *box;
@@ -40,9 +40,9 @@ QPlainTextEdit &TestInfoWindows::textBox(QWidget &window)
 
 void TestInfoWindows::helpTextIsExact()
 {
-    const QStringList lines = { u"Вводить текст "_s, u"следует на латинеце, "_s, u"через пробел, "_s,
+    const QStringList lines = {u"Вводить текст "_s, u"следует на латинеце, "_s, u"через пробел, "_s,
         u"с прописной буквы,  "_s, u"апостроф ставится "_s, u"верхней левой "_s,
-        u"клавишей. Третье лицо единственного и множественного чисел не пишется."_s };
+        u"клавишей. Третье лицо единственного и множественного чисел не пишется."_s};
     QCOMPARE(kHelpText.toString(), lines.join(u"\r\n"_s) + u"\r\n"_s);
     QCOMPARE(kHelpText.size(), 185);
 
@@ -57,14 +57,14 @@ void TestInfoWindows::helpBoxShowsSevenLinesTheLastWrapped()
 {
     WindowRegistry registry;
     registry.show(WindowId::Form8);
-    QWidget &help = registry.window(WindowId::Form8);
+    QWidget& help = registry.window(WindowId::Form8);
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QPlainTextEdit &box = textBox(help);
+    QPlainTextEdit& box = textBox(help);
     QCOMPARE(box.toPlainText(), kHelpText.toString().replace(u"\r\n"_s, u"\n"_s));
     QVERIFY(!box.toPlainText().contains(u'\r')); // no stray glyph for CR
 
     // Seven paragraphs of text (the final CR LF leaves an empty eighth), the seventh wrapped.
-    const QTextDocument *document = box.document();
+    const QTextDocument* document = box.document();
     QCOMPARE(document->blockCount(), 8);
     QVERIFY(document->lastBlock().text().isEmpty());
     for (int i = 0; i < 7; ++i) {
@@ -99,10 +99,10 @@ void TestInfoWindows::geometry()
     QFETCH(QRect, box);
     WindowRegistry registry;
     registry.show(WindowId(id));
-    auto &window = static_cast<ui::FormWindow &>(registry.window(WindowId(id)));
+    auto& window = static_cast<ui::FormWindow&>(registry.window(WindowId(id)));
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(window.clientArea().size(), client);
-    QPlainTextEdit &text = textBox(window);
+    QPlainTextEdit& text = textBox(window);
     QCOMPARE(text.geometry(), box);
 
     const QPalette palette = text.palette();
@@ -118,10 +118,10 @@ void TestInfoWindows::typedTextSurvivesCloseAndReopen()
 {
     WindowRegistry registry;
     registry.show(WindowId::Form1);
-    auto &main = static_cast<MainWindow &>(registry.window(WindowId::Form1));
+    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Form1));
     main.aboutEntry()->trigger();
-    QWidget &about = registry.window(WindowId::Form9);
-    QPlainTextEdit &box = textBox(about);
+    QWidget& about = registry.window(WindowId::Form9);
+    QPlainTextEdit& box = textBox(about);
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, u"merci"_s);
     const QString typed = box.toPlainText();
