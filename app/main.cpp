@@ -2,6 +2,7 @@
 #include "app/window_registry.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int, char* argv[])
 {
@@ -10,6 +11,11 @@ int main(int, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("conjugaison"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CONJUGAISON_APP_ID));
+    QIcon icon;
+    for (const char* size : {"48", "256"})
+        icon.addFile(QStringLiteral(":/resources/icon-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
 
     WindowRegistry registry;
     registry.show(WindowId::Form1);

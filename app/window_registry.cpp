@@ -6,6 +6,7 @@
 #include "windows/info/info_windows.h"
 #include "windows/main/main_window.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 WindowRegistry::WindowRegistry(ui::LineAsker asker)
@@ -49,7 +50,7 @@ void WindowRegistry::hide(WindowId id)
 const QPixmap& WindowRegistry::backgroundPicture()
 {
     if (!m_picture) {
-        m_picture = ui::loadBackgroundPicture();
+        m_picture = ui::loadBackgroundPicture(qGuiApp->devicePixelRatio());
         ++m_pictureDecodes;
     }
     return *m_picture;

@@ -3,7 +3,6 @@
 #include "app/window_registry.h"
 #include "drill/verdict.h"
 
-#include <QAccessible>
 #include <QPushButton>
 
 TenseWindow::TenseWindow(WindowRegistry& registry, const TenseDescription& tense)
@@ -23,10 +22,9 @@ TenseWindow::TenseWindow(WindowRegistry& registry, const TenseDescription& tense
 void TenseWindow::print(QLatin1StringView verdict)
 {
     clientArea().printLine(verdict);
-    // A screen reader cannot see painted text: announce the verdict as the window's description.
+    // A screen reader cannot see painted text: the verdict becomes the window's description, and
+    // Qt sends assistive technology a description-changed event on every call, repeats included.
     setAccessibleDescription(verdict);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void RunExercise(TenseWindow& window, const Exercise& exercise)

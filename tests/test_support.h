@@ -7,6 +7,7 @@
 #include "ui/form_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 
 // Answers every question with the next queued line (an empty line once the queue is empty) and
@@ -48,30 +50,48 @@ struct SeenDialog
     int maxLength = 0;
 };
 
-// Arms a zero timer that finds the modal answer dialog once it runs, types `typed` into its field
-// and presses OK (or Cancel). Whatever happens, a dialog left open is closed so no test hangs.
-inline void answerRealDialog(const QString& typed, bool ok, std::shared_ptr<SeenDialog> seen = {})
+// Runs `act` on the modal answer dialog as soon as one is open and active: polls every few
+// milliseconds (a key press may run a timer before the dialog exists) and gives up after five
+// seconds. Whatever `act` does, a dialog left open afterwards is closed, so no test hangs.
+inline void whenDialogOpens(std::function<void(QInputDialog&)> act)
 {
-    QTimer::singleShot(0, qApp, [=] {
+    auto* poll = new QTimer(qApp);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isActiveWindow()) {
+            if (started->elapsed() > 5000)
+                poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
         const auto closeLeftover = qScopeGuard([] {
             if (QWidget* w = QApplication::activeModalWidget())
                 w->close();
         });
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        auto* field = dialog->findChild<QLineEdit*>();
+        act(*dialog);
+    });
+    poll->start(2);
+}
+
+// Types `typed` into the answer dialog's field and presses OK (or Cancel), noting what it showed.
+inline void answerRealDialog(const QString& typed, bool ok, std::shared_ptr<SeenDialog> seen = {})
+{
+    whenDialogOpens([=](QInputDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
         if (seen) {
             seen->found = true;
-            seen->title = dialog->windowTitle();
-            seen->label = dialog->labelText();
-            seen->helpButton = dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
-            seen->modality = dialog->windowModality();
+            seen->title = dialog.windowTitle();
+            seen->label = dialog.labelText();
+            seen->helpButton = dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+            seen->modality = dialog.windowModality();
             seen->maxLength = field ? field->maxLength() : 0;
         }
         if (field)
             QTest::keyClicks(field, typed);
-        ok ? dialog->accept() : dialog->reject();
+        ok ? dialog.accept() : dialog.reject();
     });
 }
 

@@ -97,14 +97,19 @@ void TestToolkit::wrapAtSpaces()
 // Verdicts print in blue 192 from the top-left corner down; the picture must leave them readable.
 void TestToolkit::backgroundPictureIsLightWhereVerdictsPrint()
 {
-    const QImage picture = ui::loadBackgroundPicture().toImage();
-    QCOMPARE(picture.size(), ui::kBackgroundPictureSize);
-    const QColor blue = ui::toQColor(0x00C00000u);
-    double worst = 21;
-    for (int y = 0; y < 560; ++y)
-        for (int x = 0; x < 320; ++x)
-            worst = std::min(worst, ui::contrastRatio(picture.pixelColor(x, y), blue));
-    QVERIFY2(worst >= 4.5, qPrintable(u"lowest contrast %1"_s.arg(worst)));
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap pixmap = ui::loadBackgroundPicture(ratio);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), ui::kBackgroundPictureSize);
+        QCOMPARE(pixmap.size(), ui::kBackgroundPictureSize * ratio);
+        const QImage picture = pixmap.toImage();
+        const QColor blue = ui::toQColor(0x00C00000u);
+        double worst = 21;
+        for (int y = 0; y < int(560 * ratio); ++y)
+            for (int x = 0; x < int(320 * ratio); ++x)
+                worst = std::min(worst, ui::contrastRatio(picture.pixelColor(x, y), blue));
+        QVERIFY2(
+            worst >= 4.5, qPrintable(u"lowest contrast %1 at ratio %2"_s.arg(worst).arg(ratio)));
+    }
 }
 
 QTEST_MAIN(TestToolkit)

@@ -4,10 +4,14 @@
 
 namespace ui {
 
-QPixmap loadBackgroundPicture()
+QPixmap loadBackgroundPicture(qreal devicePixelRatio)
 {
-    QImageReader reader(QStringLiteral(":/resources/background.jpg"));
-    return QPixmap::fromImage(reader.read());
+    const bool highDpi = devicePixelRatio > 1.0;
+    QImageReader reader(highDpi ? QStringLiteral(":/resources/background@2x.jpg")
+                                : QStringLiteral(":/resources/background.jpg"));
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    picture.setDevicePixelRatio(highDpi ? 2.0 : 1.0);
+    return picture;
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/font_description.h"
 
+#include <QStringList>
 #include <array>
 #include <cmath>
 
@@ -48,6 +49,15 @@ QFont toQFont(const FontDescription& description)
         font.setStyleHint(s->hint);
     font.setPixelSize(int(std::lround(description.points * 96.0 / 72.0)));
     font.setWeight(QFont::Weight(description.weight));
+    return font;
+}
+
+QFont fixedPitchFont()
+{
+    QFont font;
+    font.setFamilies(QStringList {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
     return font;
 }
 

@@ -23,4 +23,7 @@ QStringView substituteFace(QStringView face);
 // proportion to the twips layout whatever the screen's logical dpi.
 QFont toQFont(const FontDescription& description);
 
+// A fixed-pitch face at the desktop's text size, for text whose spaces must be countable.
+QFont fixedPitchFont();
+
 } // namespace ui

@@ -63,6 +63,7 @@ QPlainTextEdit* FormWindow::addTextBox(const TextBoxDescription& d)
 {
     auto* box = new QPlainTextEdit(m_client);
     box->setObjectName(d.name.toString());
+    box->setAccessibleName(windowTitle()); // the box is the window's whole content
     box->setGeometry(twipsRect(d.left, d.top, d.width, d.height));
     box->setFont(toQFont(d.font));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "ui/line_dialog.h"
 
-#include <QFontDatabase>
+#include "ui/font_description.h"
+
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ constexpr int kVisibleCharacters = 100;
 
 void fitField(QInputDialog& dialog, QLineEdit& field)
 {
-    field.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    field.setFont(fixedPitchFont());
     field.setMaxLength(kMaxLineLength);
     const QFontMetrics metrics(field.font());
     int wanted = metrics.horizontalAdvance(QString(kVisibleCharacters, u'm')) + 16;

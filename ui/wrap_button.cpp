@@ -1,6 +1,7 @@
 #include "ui/wrap_button.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <utility>
@@ -10,6 +11,16 @@ namespace ui {
 WrapButton::WrapButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
 { }
+
+void WrapButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 QStringList WrapButton::wrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width)
 {

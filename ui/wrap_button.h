@@ -24,6 +24,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter and Return press the focused button, as Space does: the drill works without a mouse.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace ui
