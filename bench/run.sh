@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Start-up, memory and response of Conjugaison against a bare Qt window of the same shape,
+# measured from outside on a private Xvfb with a private session bus, the two programs run
+# interleaved. Prints a Markdown table of medians, ranges and ratios. Reports; never fails on a
+# figure.  Usage: bench/run.sh [RUNS]   (default 20)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+runs="${1:-20}"
+install_missing "${run_packages[@]}" xvfb xauth dbus-daemon libxdamage-dev libxtst-dev
+build "$repo/build-bench" -DCMAKE_BUILD_TYPE=Release -DCONJUGAISON_BENCH=ON -DBUILD_TESTING=OFF
+
+work="$(mktemp -d)"
+xvfb_pid=
+bus_pid=
+cleanup() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "${BENCH_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private X server on the first free display number, and a private session bus.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$work"
+
+probe="$repo/build-bench/bench/xprobe"
+ours="$repo/build-bench/conjugaison"
+baseline="$repo/build-bench/bench/bench_baseline"
+clicks=11 # the first click of a run, then ten more
+
+{
+    echo "start baseline"
+    echo "rss startup"
+    for _ in $(seq $clicks); do echo "dialog baseline 112 148 561 Baseline"; done
+} >"$work/baseline.steps"
+{
+    echo "start la conjugaison"
+    echo "rss startup"
+    echo 'click "la conjugaison" 112 148 561'
+    echo "expect present"
+    for _ in $(seq $clicks); do echo "dialog present 228 320 574 Conjugaison"; done
+} >"$work/ours.steps"
+# All nine windows and 100 verdicts: each tense window there and back, 100 answers cancelled on
+# the présent window (each prints "C`est mal"), then About and Help.
+{
+    echo "start la conjugaison"
+    while read -r title tx ty h rx ry; do
+        echo "click \"la conjugaison\" $tx $ty 561"
+        echo "expect ${title//_/ }"
+        echo "sleep 50"
+        echo "click \"${title//_/ }\" $rx $ry $h"
+        echo "expect la conjugaison"
+        echo "sleep 50"
+    done <<'WINDOWS'
+passe_compase 120 268 549 192 504
+passe_simple 112 388 559 188 508
+futur_simple 592 140 575 248 500
+imparfait 596 244 538 292 484
+plus-que-parfait 588 361 543 236 492
+present 112 148 574 532 504
+WINDOWS
+    echo 'click "la conjugaison" 112 148 561'
+    echo "expect present"
+    for _ in $(seq 100); do echo "dialog present 228 320 574 Conjugaison"; done
+    echo "click present 532 504 574"
+    echo "expect la conjugaison"
+    echo 'click "la conjugaison" 45 9 0'
+    echo "expect О программе"
+    echo 'move "О программе" 700 0'
+    echo 'click "la conjugaison" 130 9 0'
+    echo "expect помощь"
+    echo "sleep 300"
+    echo "rss used"
+} >"$work/used.steps"
+
+measure() { # name, steps, command
+    timeout 120 "$probe" "$work/$2.steps" -- "$3" 2>>"$work/errors" | sed "s/^/$1 /" >>"$work/results" || true
+}
+
+echo "Measuring $runs interleaved runs of each program on $DISPLAY ..." >&2
+for i in $(seq "$runs"); do
+    measure baseline baseline "$baseline"
+    measure ours ours "$ours"
+done
+for i in 1 2 3; do measure used used "$ours"; done
+
+# stats NAME KEY [FIRST|REST]: "median min max" of the values
+stats() {
+    local values
+    values=$(awk -v n="$1" -v k="$2" -v which="${3:-}" '
+        $1 != n { next }
+        $2 ~ /^map_ms=/ { run++ }
+        { split($2, kv, "="); if (kv[1] != k) next
+          if (k == "click_ms") { c[run]++; if (which == "FIRST" && c[run] != 1) next
+                                 if (which == "REST" && c[run] == 1) next }
+          print kv[2] }' "$work/results" | sort -g)
+    local count
+    count=$(wc -l <<<"$values")
+    awk -v c="$count" 'NR == 1 { min = $1 } { v[NR] = $1; max = $1 }
+        END { m = (c % 2) ? v[(c + 1) / 2] : (v[c / 2] + v[c / 2 + 1]) / 2; printf "%.1f %.1f %.1f\n", m, min, max }' <<<"$values"
+}
+row() { # label, baseline key, ours key, which, goal, [ours name]
+    read -r bm bmin bmax < <(stats baseline "$2" "$4")
+    read -r om omin omax < <(stats "${6:-ours}" "$3" "$4")
+    awk -v l="$1" -v bm="$bm" -v bmin="$bmin" -v bmax="$bmax" -v om="$om" -v omin="$omin" \
+        -v omax="$omax" -v g="$5" 'BEGIN {
+        printf "| %s | %s (%s to %s) | %s (%s to %s) | %.2f | %s |\n", l, bm, bmin, bmax, om, omin, omax, om / bm, g }'
+}
+
+echo
+echo "| Measure (median of $runs, range) | Bare Qt baseline | Conjugaison | Ratio | Goal |"
+echo "|---|---|---|---|---|"
+row "Start to window mapped (ms)" map_ms map_ms "" "-"
+row "Start to first paint (ms)" paint_ms paint_ms "" "≤ 1.05"
+row "Peak resident set after start-up (KiB)" startup_kib startup_kib "" "≤ 1.10"
+row "Peak resident set, all nine windows and 100 verdicts (KiB; 3 runs)" startup_kib used_kib "" "≤ 1.5" used
+row "First click to dialog mapped (ms)" click_ms click_ms FIRST "-"
+row "Later clicks to dialog mapped (ms, 10 a run)" click_ms click_ms REST "≤ 1.2"
+if [ -s "$work/errors" ]; then
+    echo
+    echo "Probe errors:" >&2
+    cat "$work/errors" >&2
+fi
