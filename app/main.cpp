@@ -12,10 +12,9 @@ int main(int, char* argv[])
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("conjugaison"));
     QGuiApplication::setDesktopFileName(QStringLiteral(CONJUGAISON_APP_ID));
-    QIcon icon;
-    for (const char* size : {"48", "256"})
-        icon.addFile(QStringLiteral(":/resources/icon-%1.png").arg(QLatin1String(size)));
-    QApplication::setWindowIcon(icon);
+    // The title bar's icon; launchers take the installed icons of every size. A larger one here
+    // would cost start-up time converting it for the window manager.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon-48.png")));
 
     WindowRegistry registry;
     registry.show(WindowId::Form1);

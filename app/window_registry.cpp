@@ -47,10 +47,10 @@ void WindowRegistry::hide(WindowId id)
         w->hide();
 }
 
-const QPixmap& WindowRegistry::backgroundPicture()
+ui::BackgroundPicture& WindowRegistry::backgroundPicture()
 {
     if (!m_picture) {
-        m_picture = ui::loadBackgroundPicture(qGuiApp->devicePixelRatio());
+        m_picture.emplace(qGuiApp->devicePixelRatio());
         ++m_pictureDecodes;
     }
     return *m_picture;

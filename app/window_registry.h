@@ -4,9 +4,9 @@
 
 #include "app/close_policy.h"
 #include "app/window_id.h"
+#include "ui/background_picture.h"
 #include "ui/line_dialog.h"
 
-#include <QPixmap>
 #include <array>
 #include <memory>
 #include <optional>
@@ -31,7 +31,7 @@ public:
     void hide(WindowId id);
 
     // The background picture, decoded on first use and shared by every window that shows it.
-    const QPixmap& backgroundPicture();
+    ui::BackgroundPicture& backgroundPicture();
     int pictureDecodeCount() const { return m_pictureDecodes; }
 
     // How the tense windows ask for an answer.
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<QWidget> create(WindowId id);
 
     ui::LineAsker m_asker;
-    std::optional<QPixmap> m_picture;
+    std::optional<ui::BackgroundPicture> m_picture;
     int m_pictureDecodes = 0;
     ClosePolicy m_closePolicy; // outlives the windows it watches
     std::array<std::unique_ptr<QWidget>, kWindowCount> m_windows;

@@ -61,7 +61,7 @@ void TestScaling::windows()
                       .arg(button->height())));
     }
     if (d.backgroundPicture) {
-        const QPixmap& picture = registry.backgroundPicture();
+        const QPixmap& picture = registry.backgroundPicture().pixmap();
         QVERIFY(picture.devicePixelRatio() >= std::min(expectedRatio(), 2.0));
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(820, 616));
     }

@@ -4,14 +4,39 @@
 
 namespace ui {
 
+namespace {
+
+qreal pictureRatio(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2.0 : 1.0;
+}
+
+QImage decode(qreal ratio)
+{
+    QImageReader reader(ratio > 1.0 ? QStringLiteral(":/resources/background@2x.jpg")
+                                    : QStringLiteral(":/resources/background.jpg"));
+    QImage image = reader.read();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace
+
 QPixmap loadBackgroundPicture(qreal devicePixelRatio)
 {
-    const bool highDpi = devicePixelRatio > 1.0;
-    QImageReader reader(highDpi ? QStringLiteral(":/resources/background@2x.jpg")
-                                : QStringLiteral(":/resources/background.jpg"));
-    QPixmap picture = QPixmap::fromImage(reader.read());
-    picture.setDevicePixelRatio(highDpi ? 2.0 : 1.0);
-    return picture;
+    return QPixmap::fromImage(decode(pictureRatio(devicePixelRatio)));
+}
+
+BackgroundPicture::BackgroundPicture(qreal devicePixelRatio)
+    : m_ratio(pictureRatio(devicePixelRatio))
+    , m_decoding(std::async(std::launch::async, decode, m_ratio))
+{ }
+
+const QPixmap& BackgroundPicture::pixmap()
+{
+    if (!m_pixmap)
+        m_pixmap = QPixmap::fromImage(m_decoding.get());
+    return *m_pixmap;
 }
 
 } // namespace ui

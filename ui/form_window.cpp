@@ -3,7 +3,9 @@
 #include "ui/twips.h"
 #include "ui/wrap_button.h"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QHideEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -24,7 +26,7 @@ QColor textColour(const WindowDescription& d)
 
 } // namespace
 
-FormWindow::FormWindow(const WindowDescription& description, const QPixmap* picture)
+FormWindow::FormWindow(const WindowDescription& description, BackgroundPicture* picture)
     : m_description(description)
     , m_client(new PrintSurface(picture, windowFont(description), textColour(description), this))
 {
@@ -104,6 +106,15 @@ void FormWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         m_client->forgetLines();
     QWidget::changeEvent(event);
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    // Qt keeps a hidden window's whole backing store (shared with the X server); with nine windows
+    // that is most of the program's memory. Shrink it: the next show paints the window afresh.
+    if (!event->spontaneous() && backingStore())
+        backingStore()->resize(QSize(1, 1));
+    QWidget::hideEvent(event);
 }
 
 void applyButtonLook(QPushButton& button, const ButtonDescription& description)

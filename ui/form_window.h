@@ -2,6 +2,7 @@
 // stored size, an optional menu bar above it, and controls at their stored places.
 #pragma once
 
+#include "ui/background_picture.h"
 #include "ui/descriptions.h"
 #include "ui/print_surface.h"
 
@@ -18,7 +19,7 @@ namespace ui {
 class FormWindow : public QWidget
 {
 public:
-    FormWindow(const WindowDescription& description, const QPixmap* picture);
+    FormWindow(const WindowDescription& description, BackgroundPicture* picture);
 
     const WindowDescription& description() const { return m_description; }
     PrintSurface& clientArea() const { return *m_client; }
@@ -33,6 +34,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const WindowDescription m_description;

@@ -9,7 +9,7 @@
 namespace ui {
 
 PrintSurface::PrintSurface(
-    const QPixmap* picture, const QFont& font, const QColor& textColour, QWidget* parent)
+    BackgroundPicture* picture, const QFont& font, const QColor& textColour, QWidget* parent)
     : QWidget(parent)
     , m_picture(picture)
     , m_font(font)
@@ -51,7 +51,7 @@ void PrintSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (m_picture)
-        painter.drawPixmap(0, 0, *m_picture); // unscaled, clipped by the surface
+        painter.drawPixmap(0, 0, m_picture->pixmap()); // unscaled, clipped by the surface
     painter.setFont(m_font);
     painter.setPen(m_textColour);
     const int ascent = QFontMetrics(m_font).ascent();

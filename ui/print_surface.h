@@ -7,6 +7,8 @@
 // surface are kept, so memory is bounded by what can be seen, however many lines are printed.
 #pragma once
 
+#include "ui/background_picture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -32,7 +34,7 @@ public:
         QString text;
     };
 
-    PrintSurface(const QPixmap* picture, const QFont& font, const QColor& textColour,
+    PrintSurface(BackgroundPicture* picture, const QFont& font, const QColor& textColour,
         QWidget* parent = nullptr);
 
     // Draws one line at the print position, then moves the position to the start of the next line.
@@ -54,7 +56,7 @@ private:
     bool isInside(const Line& line) const;
     QRect pixelRect(const Line& line) const;
 
-    const QPixmap* m_picture;
+    BackgroundPicture* m_picture;
     QFont m_font;
     QColor m_textColour;
     qint64 m_lineHeight;
