@@ -17,14 +17,15 @@ public:
     {
         setWindowTitle(QStringLiteral("baseline"));
         resize(691, 561);
-        constexpr std::array<QRect, 6> kButtons { QRect(24, 112, 177, 73), QRect(32, 232, 177, 73),
+        constexpr std::array<QRect, 6> kButtons {QRect(24, 112, 177, 73), QRect(32, 232, 177, 73),
             QRect(24, 352, 177, 73), QRect(504, 104, 177, 73), QRect(504, 208, 185, 73),
-            QRect(488, 320, 201, 81) };
+            QRect(488, 320, 201, 81)};
         for (const QRect& r : kButtons) {
             auto* b = new QPushButton(QStringLiteral("verbes"), this);
             b->setGeometry(r);
             connect(b, &QPushButton::clicked, this, [this] {
-                QInputDialog::getText(this, QStringLiteral("Baseline"), QStringLiteral("Conjugue le verbe Aller"));
+                QInputDialog::getText(
+                    this, QStringLiteral("Baseline"), QStringLiteral("Conjugue le verbe Aller"));
             });
         }
     }
@@ -37,7 +38,7 @@ protected:
     }
 
 private:
-    QPixmap m_picture { QStringLiteral(":/resources/background.jpg") };
+    QPixmap m_picture {QStringLiteral(":/resources/background.jpg")};
 };
 
 } // namespace

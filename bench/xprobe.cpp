@@ -58,7 +58,10 @@ pid_t g_child = -1; // the measured program, ended whatever happens to the probe
 
 // Windows come and go while the probe watches them; a request about one already destroyed fails
 // harmlessly, so X errors are ignored.
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 class Probe
 {
@@ -168,7 +171,8 @@ private:
         } else if (event.type == MapNotify) {
             m_mapped[event.xmap.window] = Clock::now();
         } else if (event.type == UnmapNotify || event.type == DestroyNotify) {
-            m_mapped.erase(event.type == UnmapNotify ? event.xunmap.window : event.xdestroywindow.window);
+            m_mapped.erase(
+                event.type == UnmapNotify ? event.xunmap.window : event.xdestroywindow.window);
         } else if (event.type == m_damageEvent + XDamageNotify) {
             auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
             m_painted.emplace(damage->drawable, Clock::now());
@@ -201,7 +205,7 @@ private:
             }
             for (const auto& [w, when] : m_mapped)
                 if (titleOf(w) == title)
-                    return { w, when };
+                    return {w, when};
             usleep(100);
         }
         die("no window titled \"" + title + "\" was mapped");
@@ -210,7 +214,8 @@ private:
     void start(const std::string& title)
     {
         const auto [window, mapped] = waitMapped(title, 20000);
-        std::printf("map_ms=%.2f\n", std::chrono::duration<double, std::milli>(mapped - m_started).count());
+        std::printf(
+            "map_ms=%.2f\n", std::chrono::duration<double, std::milli>(mapped - m_started).count());
         const auto end = Clock::now() + std::chrono::seconds(10);
         while (!m_painted.count(window) && Clock::now() < end)
             pump(1);
@@ -228,8 +233,8 @@ private:
         XGetWindowAttributes(m_display, w, &attributes);
         int rootX = 0, rootY = 0;
         Window child = 0;
-        XTranslateCoordinates(m_display, w, DefaultRootWindow(m_display),
-            x, y + (clientHeight > 0 ? attributes.height - clientHeight : 0), &rootX, &rootY, &child);
+        XTranslateCoordinates(m_display, w, DefaultRootWindow(m_display), x,
+            y + (clientHeight > 0 ? attributes.height - clientHeight : 0), &rootX, &rootY, &child);
         XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
