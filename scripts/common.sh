@@ -4,7 +4,7 @@
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages the program needs to build and run.
-run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dancingscript fonts-dejavu-core)
+run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server and our small Xlib helper.
 test_packages=(xvfb xauth x11-utils xdotool libx11-dev desktop-file-utils appstream)
 
