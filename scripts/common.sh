@@ -5,8 +5,8 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages the program needs to build and run.
 run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libx11-dev fonts-dancingscript fonts-dejavu-core)
-# And what its tests need: a real X server and our small Xlib helper.
-test_packages=(xvfb xauth x11-utils xdotool libx11-dev desktop-file-utils appstream)
+# And what its tests need: a real X server, input for it, and the launcher validators.
+test_packages=(xvfb xauth x11-utils xdotool desktop-file-utils appstream)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
