@@ -22,6 +22,8 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+#include "tests/tools/x11_title.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -144,25 +146,6 @@ private:
         return r;
     }
 
-    std::string titleOf(Window w)
-    {
-        const Atom netWmName = XInternAtom(m_display, "_NET_WM_NAME", False);
-        const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::string title;
-        if (XGetWindowProperty(m_display, w, netWmName, 0, 1024, False, utf8, &type, &format,
-                &count, &after, &data)
-                == Success
-            && data) {
-            title.assign(reinterpret_cast<char*>(data), count);
-            XFree(data);
-        }
-        return title;
-    }
-
     // Handles one event, noting maps, unmaps and the first damage of each window.
     void handle(XEvent& event)
     {
@@ -204,7 +187,7 @@ private:
                 handle(event);
             }
             for (const auto& [w, when] : m_mapped)
-                if (titleOf(w) == title)
+                if (windowTitle(m_display, w) == title)
                     return {w, when};
             usleep(100);
         }

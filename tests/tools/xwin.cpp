@@ -10,6 +10,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x11_title.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,32 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::string titleOf(Display* display, Window window)
-{
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(
-            display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        title.assign(reinterpret_cast<char*>(data), count);
-        XFree(data);
-        return title;
-    }
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        title = name;
-        XFree(name);
-    }
-    return title;
-}
 
 bool isMapped(Display* display, Window window)
 {
@@ -74,7 +50,7 @@ std::vector<Window> mappedWithTitle(Display* display, const char* title)
 {
     std::vector<Window> found;
     for (Window w : topLevels(display)) {
-        if (isMapped(display, w) && (!title || titleOf(display, w) == title))
+        if (isMapped(display, w) && (!title || windowTitle(display, w) == title))
             found.push_back(w);
     }
     return found;
