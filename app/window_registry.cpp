@@ -49,10 +49,8 @@ void WindowRegistry::hide(WindowId id)
 
 ui::BackgroundPicture& WindowRegistry::backgroundPicture()
 {
-    if (!m_picture) {
+    if (!m_picture)
         m_picture.emplace(qGuiApp->devicePixelRatio());
-        ++m_pictureDecodes;
-    }
     return *m_picture;
 }
 

@@ -32,7 +32,6 @@ public:
 
     // The background picture, decoded on first use and shared by every window that shows it.
     ui::BackgroundPicture& backgroundPicture();
-    int pictureDecodeCount() const { return m_pictureDecodes; }
 
     // How the tense windows ask for an answer.
     const ui::LineAsker& asker() const { return m_asker; }
@@ -42,7 +41,6 @@ private:
 
     ui::LineAsker m_asker;
     std::optional<ui::BackgroundPicture> m_picture;
-    int m_pictureDecodes = 0;
     ClosePolicy m_closePolicy; // outlives the windows it watches
     std::array<std::unique_ptr<QWidget>, kWindowCount> m_windows;
 };

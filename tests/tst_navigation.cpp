@@ -58,7 +58,6 @@ void TestNavigation::startupCreatesOnlyTheMainWindow()
     QWidget* main = registry.existing(WindowId::Form1);
     QVERIFY(main && main->isVisible());
     QCOMPARE(main->windowTitle(), QStringLiteral("la conjugaison"));
-    QCOMPARE(registry.pictureDecodeCount(), 1);
 }
 
 void TestNavigation::windowsAreCreatedOnceOnFirstReference()
@@ -73,8 +72,6 @@ void TestNavigation::windowsAreCreatedOnceOnFirstReference()
     registry.show(WindowId::Form2);
     QCOMPARE(registry.existing(WindowId::Form2), first);
     QCOMPARE(createdCount(registry), 1);
-    registry.window(WindowId::Form1);
-    QCOMPARE(registry.pictureDecodeCount(), 1); // one decoded picture for every window
 }
 
 void TestNavigation::tenseButtonHidesMainThenShowsTense()

@@ -28,8 +28,7 @@ QPixmap loadBackgroundPicture(qreal devicePixelRatio)
 }
 
 BackgroundPicture::BackgroundPicture(qreal devicePixelRatio)
-    : m_ratio(pictureRatio(devicePixelRatio))
-    , m_decoding(std::async(std::launch::async, decode, m_ratio))
+    : m_decoding(std::async(std::launch::async, decode, pictureRatio(devicePixelRatio)))
 { }
 
 const QPixmap& BackgroundPicture::pixmap()

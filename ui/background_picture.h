@@ -27,7 +27,6 @@ public:
     const QPixmap& pixmap();
 
 private:
-    qreal m_ratio;
     std::future<QImage> m_decoding;
     std::optional<QPixmap> m_pixmap;
 };
