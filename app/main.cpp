@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Conjugaison: a drill in writing out French conjugations.
 #include "app/window_registry.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Owns the nine windows. Each is created the first time anything refers to it and lives until the
 // program ends: leaving a window hides it, so it keeps its place and its state.
 #pragma once

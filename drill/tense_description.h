@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Everything that sets one tense window apart from the others: data only.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drill/tense_window.h"
 
 #include "app/window_registry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The comparison at the heart of the drill: the typed line must equal the expected answer
 // character for character. Nothing is trimmed, collapsed, case-folded or normalised.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Draws the background picture: a page of a French school exercise book (Seyès ruling: a main line
 # every 8 mm with three fine lines between, vertical lines every 8 mm, a red margin) on a warm paper
 # tone. Every colour is light, so the blue verdict text reads well anywhere on it.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Renders the application icon's PNG sizes from resources/org.conjugaison.Conjugaison.svg.
 # Needs rsvg-convert (apt-get install librsvg2-bin). Rewrites resources/icon-*.png.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Remakes the README's screenshots: starts Conjugaison on a private X server, walks it as a learner
 # would (main window, the présent window with a few verdicts, Help, About) and writes PNGs to
 # docs/. With ALL=1 it also visits the five other tense windows. Installs what it needs.

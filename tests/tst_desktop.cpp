@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // At home on the desktop: the whole drill from the keyboard, a readable answer field, and what
 // assistive technology is told.
 #include "test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // RunExercise end to end: through the real modal dialog for a few answers, and through the seam
 // for every exercise of every tense window.
 #include "drill/tenses/tenses.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Whatever a learner types or pastes gets the ordinary verdict, exactly, and the window takes any
 // number of verdicts without its print position overflowing or its memory growing.
 #include "test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Model-based random test. A small reference model of the program (which windows exist and are
 // visible, each tense window's print position and shown lines, the last verdict) is run beside
 // the real widgets through long random sequences of user actions; after every step the two must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The window registry and the moves between windows: lazy single instances, hide before show,
 // and print positions that survive a hide and belong to one window each.
 #include "test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every window at the screen scale in QT_SCALE_FACTOR (CTest runs this at 1, 1.25, 1.5 and 2):
 // the layout stays the same in device-independent pixels, every caption fits its button, the
 // background is drawn from a picture sharp enough for the scale, and verdict lines are painted

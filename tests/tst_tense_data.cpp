@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The six tense windows' tables hold together: counts, captions, the shape of every answer, and the
 // lengths that a slip of the keyboard in the tables would change.
 #include "drill/tenses/tenses.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The exact comparison: one expected answer against lines a learner might type.
 #include "drill/verdict.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The windows as built from their tables: sizes, buttons inside the client area and clear of each
 // other, tab order, and every prompt.
 #include "drill/tenses/tenses.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The picture behind the main window and the six tense windows: an 820 x 616 JPEG embedded in the
 // program, with a copy at twice the resolution for high-DPI screens.
 #pragma once

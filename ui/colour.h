@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Colour values as the windows store them: 0x00BBGGRR, or, with the top bit set, the number of a
 // system colour in the low bits (0x80000001 is the desktop colour).
 #pragma once

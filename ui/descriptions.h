@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What a window is made of, as plain constant data. Positions and sizes are in twips, relative to
 // the window's client area; the window code builds itself from these and nothing else.
 #pragma once

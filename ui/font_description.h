@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Fonts as the windows describe them, and the one place where the faces they name are mapped to
 // fonts that a Linux desktop has.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The modal answer dialog: a prompt, one entry line, OK and Cancel.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Layouts are stored in twips (1/1440 inch), as the windows were designed. Qt lays widgets out in
 // device-independent pixels and scales those for high-DPI screens, so one fixed ratio is enough:
 // 15 twips make one pixel at 96 dpi.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The title of a top-level X window, as our X11 test and benchmark helpers read it: the UTF-8
 // _NET_WM_NAME, or the legacy WM_NAME when a window has no such property.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A small Xlib helper for the end-to-end tests and the benchmarks: finds top-level windows by
 // title on the X server in $DISPLAY, waits for them, and asks them to close as a window manager
 // would (WM_DELETE_WINDOW).
