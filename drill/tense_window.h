@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A tense window: the verb buttons, each running its own exercise, and the return button.
 #pragma once
 
@@ -8,6 +11,8 @@ class WindowRegistry;
 
 class TenseWindow : public ui::FormWindow
 {
+    Q_OBJECT
+
 public:
     TenseWindow(WindowRegistry& registry, const TenseDescription& tense);
 

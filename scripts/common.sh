@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 # Sourced, not run. Quiet when everything is already in place.
 
@@ -6,7 +9,7 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Packages the program needs to build and run.
 run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, and the launcher validators.
-test_packages=(xvfb xauth x11-utils xdotool desktop-file-utils appstream)
+test_packages=(xvfb xauth x11-utils xdotool desktop-file-utils appstream reuse)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -23,12 +26,19 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build DIR [cmake options...]
-build() {
+# configure DIR [cmake options...]: a new build directory, or new options for an existing one.
+configure() {
     local dir="$1"
     shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S "$repo" -B "$dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    elif [ $# -gt 0 ]; then
+        cmake "$dir" --log-level=WARNING "$@" >/dev/null
     fi
-    cmake --build "$dir" --parallel "$(nproc)" -- --quiet
+}
+
+# build DIR [cmake options...]: every target.
+build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$(nproc)" -- --quiet
 }

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds Conjugaison and starts it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${run_packages[@]}"
-build "$repo/build"
+configure "$repo/build"
+cmake --build "$repo/build" --target conjugaison --parallel "$(nproc)" -- --quiet
 exec "$repo/build/conjugaison"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds Conjugaison and runs every test twice: in the ordinary build,
 # then in an AddressSanitizer + UndefinedBehaviorSanitizer build (leaks included). Widget tests
 # run on Qt's offscreen platform, end-to-end ones on a private Xvfb server.
@@ -11,8 +14,11 @@ run_tests() {
         ctest --output-on-failure --timeout 300)
 }
 
-build "$repo/build"
+# Our code is warning-free: here a warning fails the build.
+strict=(-DCONJUGAISON_WARNINGS_AS_ERRORS=ON)
+
+build "$repo/build" "${strict[@]}"
 run_tests "$repo/build"
 echo "== Sanitizer build (address, undefined behaviour, leaks)"
-build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCONJUGAISON_SANITIZE=ON
+build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCONJUGAISON_SANITIZE=ON "${strict[@]}"
 run_tests "$repo/build-asan"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Helpers shared by the widget tests: answering the answer dialog, either through the seam (a
 // scripted asker) or by typing into the real modal dialog.
 #pragma once
@@ -8,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +22,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
+// Fails the test, naming the Debian package to install, when a font family the windows are drawn in
+// is missing: the comparisons after it would only show a fallback family's name.
+#define REQUIRE_FONT(family, package)                                                              \
+    QVERIFY2(QFontDatabase::hasFamily(family),                                                     \
+        qPrintable(QStringLiteral("the font family \"%1\" is not installed: install %2")          \
+                .arg(family, QStringLiteral(package))))
 
 // Answers every question with the next queued line (an empty line once the queue is empty) and
 // keeps the prompts it was shown.

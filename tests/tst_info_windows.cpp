@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The Help and About windows: their texts, how the boxes show them, their geometry and colours,
 // and that closing one only hides it.
 #include "test_support.h"
@@ -108,6 +111,7 @@ void TestInfoWindows::geometry()
     const QPalette palette = text.palette();
     QCOMPARE(palette.color(QPalette::Base), ui::toQColor(ui::kDesktopColour));
     QVERIFY(ui::contrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base)) >= 4.5);
+    REQUIRE_FONT(u"DejaVu Sans"_s, "fonts-dejavu-core");
     QCOMPARE(QFontInfo(text.font()).family(), u"DejaVu Sans"_s);
     QVERIFY(text.font().bold());
     QCOMPARE(text.font().pixelSize(), 16);

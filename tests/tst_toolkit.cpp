@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The toolkit layer: colours, fonts and their substitutes, caption wrapping, the background
 // picture and the answer dialog's field.
+#include "test_support.h"
 #include "ui/background_picture.h"
 #include "ui/colour.h"
 #include "ui/font_description.h"
@@ -54,6 +58,8 @@ void TestToolkit::fontsAreSubstitutedAndSized()
     QCOMPARE(ui::substituteFace(u"MS Sans Serif"), u"DejaVu Sans");
     QCOMPARE(ui::substituteFace(u"Other Face"), u"Other Face");
 
+    REQUIRE_FONT(u"Dancing Script"_s, "fonts-dancingscript");
+    REQUIRE_FONT(u"DejaVu Sans"_s, "fonts-dejavu-core");
     const QFont script = ui::toQFont({u"Script MT Bold", 20.25, 700, 0});
     QCOMPARE(script.pixelSize(), 27);
     QCOMPARE(script.weight(), QFont::Bold);

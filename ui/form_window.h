@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A top-level window built from its description: a sizable frame around a client area of the
 // stored size, an optional menu bar above it, and controls at their stored places.
 #pragma once
@@ -18,6 +21,8 @@ namespace ui {
 
 class FormWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     FormWindow(const WindowDescription& description, BackgroundPicture* picture);
 

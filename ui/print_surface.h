@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The client area of a window: the background picture, and the lines printed on it beneath the
 // window's controls.
 //
@@ -27,6 +30,8 @@ struct TwipsPoint
 
 class PrintSurface : public QWidget
 {
+    Q_OBJECT
+
 public:
     struct Line
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A push button whose caption wraps at spaces onto further lines when it is wider than the
 // button. text() keeps the whole caption, for tests and assistive technology.
 #pragma once
@@ -11,6 +14,8 @@ namespace ui {
 
 class WrapButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     explicit WrapButton(const QString& caption, QWidget* parent = nullptr);
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program on the X server in $DISPLAY, driven from outside as a person would:
 # - at start exactly one window is mapped, the main window, found by its title;
 # - closing the main window or a tense window ends the program with status 0 within a second,
@@ -7,7 +10,7 @@
 set -u
 app="$1"
 xwin="$2"
-[ -n "${DISPLAY:-}" ] || { echo "no X server: run under xvfb-run"; exit 1; }
+source "$(dirname "$0")/../require_x.sh"
 main="la conjugaison"
 pid=
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a temporary prefix and checks that every file lands under the one id,
 # and that the launcher starts the installed executable with no arguments.
 set -eu
@@ -13,6 +16,11 @@ for f in bin/conjugaison share/applications/$id.desktop share/metainfo/$id.metai
     [ -f "$prefix/$f" ] || { echo "FAIL: $f was not installed"; exit 1; }
 done
 [ -x "$prefix/bin/conjugaison" ] || { echo "FAIL: the executable is not executable"; exit 1; }
+if readelf -d "$prefix/bin/conjugaison" | grep -Eq 'R(UN)?PATH'; then
+    echo "FAIL: the installed executable carries a library search path:"
+    readelf -d "$prefix/bin/conjugaison" | grep -E 'R(UN)?PATH'
+    exit 1
+fi
 exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
 [ "$exec_line" = "Exec=conjugaison" ] || { echo "FAIL: $exec_line"; exit 1; }
 for size in 48 256; do

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Form1, the main window: one button per tense and a menu with Help and About.
 #pragma once
 
@@ -9,6 +12,8 @@ class WindowRegistry;
 
 class MainWindow : public ui::FormWindow
 {
+    Q_OBJECT
+
 public:
     explicit MainWindow(WindowRegistry& registry);
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the Debian package for the release this machine runs, with Debian's own compiler flags
+# (hardening included), and leaves it as build-deb/conjugaison_<version>_<arch>.deb.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_missing "${run_packages[@]}" dpkg-dev file
+dir="$repo/build-deb"
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+    export CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+fi
+configure "$dir" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF "$@"
+cmake --build "$dir" --parallel "$(nproc)" -- --quiet
+rm -f "$dir"/conjugaison_*.deb
+(cd "$dir" && cpack -G DEB >/dev/null)
+ls "$dir"/conjugaison_*.deb
