@@ -14,7 +14,13 @@
 
 WindowRegistry::WindowRegistry(ui::LineAsker asker)
     : m_asker(std::move(asker))
-{ }
+{
+    if (!m_asker) {
+        m_asker = [this](QWidget* parent, const QString& prompt) {
+            return m_lineDialog.ask(parent, prompt);
+        };
+    }
+}
 
 WindowRegistry::~WindowRegistry() = default;
 

@@ -19,7 +19,8 @@ class QWidget;
 class WindowRegistry
 {
 public:
-    explicit WindowRegistry(ui::LineAsker asker = ui::askLineModal);
+    // Without an asker of their own, the tense windows ask through the real answer dialog.
+    explicit WindowRegistry(ui::LineAsker asker = {});
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
@@ -42,6 +43,7 @@ public:
 private:
     std::unique_ptr<QWidget> create(WindowId id);
 
+    ui::LineDialog m_lineDialog; // outlives the windows its dialog may belong to
     ui::LineAsker m_asker;
     std::optional<ui::BackgroundPicture> m_picture;
     ClosePolicy m_closePolicy; // outlives the windows it watches

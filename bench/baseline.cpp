@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The benchmark's baseline: a bare Qt Widgets window of the main window's shape (691 x 561, the
 // same JPEG background, six push buttons); a click on a button opens a text input dialog. Built
 // by the same project, so both programs share the compiler, the Qt and the flags.

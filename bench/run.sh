@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up, memory and response of Conjugaison against a bare Qt window of the same shape,
 # measured from outside on a private Xvfb with a private session bus, the two programs run
 # interleaved. Prints a Markdown table of medians, ranges and ratios. Reports; never fails on a
@@ -6,29 +9,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 runs="${1:-20}"
-install_missing "${run_packages[@]}" xvfb xauth dbus-daemon libxdamage-dev libxtst-dev
-build "$repo/build-bench" -DCMAKE_BUILD_TYPE=Release -DCONJUGAISON_BENCH=ON -DBUILD_TESTING=OFF
-
-work="$(mktemp -d)"
-xvfb_pid=
-bus_pid=
-cleanup() {
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "${BENCH_KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private X server on the first free display number, and a private session bus.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
-export XDG_RUNTIME_DIR="$work"
+source "$repo/bench/session.sh"
 
 probe="$repo/build-bench/bench/xprobe"
 ours="$repo/build-bench/conjugaison"

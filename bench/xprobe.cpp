@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Measures a GUI program from outside, on the X server in $DISPLAY: starts it, times how long its
 // window takes to be mapped and first painted, then follows a script of user actions sent through
 // XTest (clicks, keys) and reports click-to-dialog times and the program's peak resident set.
@@ -14,6 +17,7 @@
 //   dialog TITLE X Y CLIENT_HEIGHT DLG click, time until a window titled DLG is mapped, press
 //                                      Escape and wait until it is gone; prints click_ms
 //   rss LABEL                          prints LABEL_kib, the program's peak resident set (VmHWM)
+//   anon LABEL                         prints LABEL_kib, its anonymous memory now (RssAnon)
 //   sleep MS
 // Every output line is KEY=VALUE. The program is ended (SIGTERM) when the script is done.
 #include <X11/Xlib.h>
@@ -127,7 +131,9 @@ public:
             else if (verb == "move")
                 moveStep(words);
             else if (verb == "rss")
-                std::printf("%s_kib=%ld\n", rest(words).c_str(), peakRss());
+                std::printf("%s_kib=%ld\n", rest(words).c_str(), statusValue("VmHWM:"));
+            else if (verb == "anon")
+                std::printf("%s_kib=%ld\n", rest(words).c_str(), statusValue("RssAnon:"));
             else if (verb == "sleep") {
                 int ms = 0;
                 words >> ms;
@@ -283,13 +289,14 @@ private:
         return focus == w;
     }
 
-    long peakRss() const
+    // A "Key: value kB" line of the program's /proc status.
+    long statusValue(const std::string& wanted) const
     {
         std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
         std::string key;
         long value = -1;
         while (status >> key) {
-            if (key == "VmHWM:") {
+            if (key == wanted) {
                 status >> value;
                 break;
             }

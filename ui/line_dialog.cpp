@@ -20,10 +20,23 @@ namespace {
 constexpr int kMaxLineLength = 32767;
 constexpr int kVisibleCharacters = 100;
 
+QInputDialog* makeDialog(QWidget* parent)
+{
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowTitle(kApplicationTitle.toString());
+    dialog->setInputMode(QInputDialog::TextInput);
+    if (auto* field = dialog->findChild<QLineEdit*>()) {
+        field->setFont(fixedPitchFont());
+        field->setMaxLength(kMaxLineLength);
+    }
+    return dialog;
+}
+
+// At least 100 characters wide, but never wider than 90% of the screen the dialog opens on.
 void fitField(QInputDialog& dialog, QLineEdit& field)
 {
-    field.setFont(fixedPitchFont());
-    field.setMaxLength(kMaxLineLength);
     const QFontMetrics metrics(field.font());
     int wanted = metrics.horizontalAdvance(QString(kVisibleCharacters, u'm')) + 16;
     if (const QScreen* screen = dialog.screen())
@@ -33,18 +46,29 @@ void fitField(QInputDialog& dialog, QLineEdit& field)
 
 } // namespace
 
-QString askLineModal(QWidget* parent, const QString& prompt)
+LineDialog::~LineDialog()
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowTitle(kApplicationTitle.toString());
-    dialog.setInputMode(QInputDialog::TextInput);
+    delete m_dialog.data();
+}
+
+QString LineDialog::ask(QWidget* parent, const QString& prompt)
+{
+    if (!m_dialog)
+        m_dialog = makeDialog(parent);
+    else if (m_dialog->parentWidget() != parent)
+        m_dialog->setParent(parent, m_dialog->windowFlags());
+    QInputDialog& dialog = *m_dialog;
     dialog.setLabelText(prompt);
+    // Setting the text also clears the field's undo history.
     dialog.setTextValue(QString());
     if (auto* field = dialog.findChild<QLineEdit*>())
         fitField(dialog, *field);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    if (!m_dialog)
+        return {}; // its window was destroyed while it was open
+    QString typed = confirmed ? dialog.textValue() : QString();
+    dialog.setTextValue(QString()); // the answer is not kept once judged
+    return typed;
 }
 
 } // namespace ui

@@ -4,9 +4,11 @@
 // The modal answer dialog: a prompt, one entry line, OK and Cancel.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class QInputDialog;
 class QWidget;
 
 namespace ui {
@@ -21,6 +23,24 @@ using LineAsker = std::function<QString(QWidget* parent, const QString& prompt)>
 // The real dialog: application-modal, titled with the application title, no help button, no
 // position of its own. Its field shows at least 100 characters in a fixed-pitch face (never wider
 // than 90% of the screen), so that doubled and trailing spaces can be counted.
-QString askLineModal(QWidget* parent, const QString& prompt);
+//
+// One dialog serves every question, so an evening of answers costs no more memory than the first:
+// a dialog made anew each time builds its buttons and their icons afresh, and Qt's pixmap cache
+// keeps every copy of the icons until it is full. Each question starts from an empty field with
+// no undo history: nothing of an earlier answer can be seen or brought back.
+class LineDialog
+{
+public:
+    LineDialog() = default;
+    ~LineDialog();
+    LineDialog(const LineDialog&) = delete;
+    LineDialog& operator=(const LineDialog&) = delete;
+
+    QString ask(QWidget* parent, const QString& prompt);
+
+private:
+    // Owned by its parent window while it has one; gone with it if that window goes first.
+    QPointer<QInputDialog> m_dialog;
+};
 
 } // namespace ui
