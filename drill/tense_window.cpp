@@ -25,9 +25,6 @@ TenseWindow::TenseWindow(WindowRegistry& registry, const TenseDescription& tense
 void TenseWindow::print(QLatin1StringView verdict)
 {
     clientArea().printLine(verdict);
-    // A screen reader cannot see painted text: the verdict becomes the window's description, and
-    // Qt sends assistive technology a description-changed event on every call, repeats included.
-    setAccessibleDescription(verdict);
 }
 
 void RunExercise(TenseWindow& window, const Exercise& exercise)

@@ -20,8 +20,7 @@ public:
     const TenseDescription& tense() const { return m_tense; }
     WindowRegistry& registry() const { return m_registry; }
 
-    // Draws the verdict at the print position and moves it down one line. The last verdict is also
-    // the window's accessible description.
+    // Draws the verdict at the print position and moves it down one line; a screen reader hears it.
     void print(QLatin1StringView verdict);
 
 private:

@@ -9,6 +9,7 @@
 #include "drill/tense_window.h"
 #include "ui/form_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -27,8 +28,8 @@
 // is missing: the comparisons after it would only show a fallback family's name.
 #define REQUIRE_FONT(family, package)                                                              \
     QVERIFY2(QFontDatabase::hasFamily(family),                                                     \
-        qPrintable(QStringLiteral("the font family \"%1\" is not installed: install %2")          \
-                .arg(family, QStringLiteral(package))))
+        qPrintable(QStringLiteral("the font family \"%1\" is not installed: install %2")           \
+                       .arg(family, QStringLiteral(package))))
 
 // Answers every question with the next queued line (an empty line once the queue is empty) and
 // keeps the prompts it was shown.
@@ -104,6 +105,26 @@ inline void answerRealDialog(const QString& typed, bool ok, std::shared_ptr<Seen
             QTest::keyClicks(field, typed);
         ok ? dialog.accept() : dialog.reject();
     });
+}
+
+// What a screen reader finds as the window's status bar: the last verdict still on the page, or
+// nothing. Fails loudly if the window has no status bar at all.
+inline QString exposedStatus(QWidget& window)
+{
+    std::function<QAccessibleInterface*(QAccessibleInterface*)> find
+        = [&](QAccessibleInterface* a) {
+              if (a->role() == QAccessible::StatusBar)
+                  return a;
+              for (int i = 0; i < a->childCount(); ++i) {
+                  if (QAccessibleInterface* found = find(a->child(i)))
+                      return found;
+              }
+              return static_cast<QAccessibleInterface*>(nullptr);
+          };
+    QAccessibleInterface* status = find(QAccessible::queryAccessibleInterface(&window));
+    if (!status)
+        qFatal("%s has no status bar for assistive technology", qPrintable(window.objectName()));
+    return status->text(QAccessible::Name);
 }
 
 inline TenseWindow& tenseWindow(WindowRegistry& registry, WindowId id)

@@ -4,6 +4,7 @@
 // At home on the desktop: the whole drill from the keyboard, a readable answer field, and what
 // assistive technology is told.
 #include "test_support.h"
+#include "ui/accessibility.h"
 #include "windows/main/main_window.h"
 
 #include <QAccessible>
@@ -72,18 +73,34 @@ void TestDesktop::answerFieldIsReadable()
         typeIntoFocus(longest);
         pressOnFocus(Qt::Key_Return); // Enter confirms
     });
-    QCOMPARE(ui::askLineModal(&parent, u"Conjugue le verbe Aller"_s), longest);
+    ui::LineDialog asker;
+    QCOMPARE(asker.ask(&parent, u"Conjugue le verbe Aller"_s), longest);
     QVERIFY(seen.fieldHasFocus);
     QVERIFY(seen.fixedPitch);
     QVERIFY2(seen.width >= std::min(seen.hundredChars, seen.screenCap - 60),
         qPrintable(u"field %1 px, 100 characters %2 px"_s.arg(seen.width).arg(seen.hundredChars)));
     QVERIFY(seen.width <= seen.screenCap);
 
-    whenDialogOpens([&](QInputDialog&) {
+    // The same dialog comes back for the next question with nothing of the last answer: an
+    // empty field, nothing to undo, the focus in the field again.
+    struct Again
+    {
+        QString text = u"?"_s;
+        bool undo = true;
+        bool fieldHasFocus = false;
+        QString label;
+    } again;
+    whenDialogOpens([&](QInputDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        again = {field->text(), field->isUndoAvailable(), focused() == field, dialog.labelText()};
         typeIntoFocus(u"je vais"_s);
         pressOnFocus(Qt::Key_Escape); // Escape cancels
     });
-    QCOMPARE(ui::askLineModal(&parent, u"Conjugue le verbe Aller"_s), QString());
+    QCOMPARE(asker.ask(&parent, u"Conjugue le verbe Avoir"_s), QString());
+    QCOMPARE(again.text, QString());
+    QVERIFY(!again.undo);
+    QVERIFY(again.fieldHasFocus);
+    QCOMPARE(again.label, u"Conjugue le verbe Avoir"_s);
 }
 
 // Tab walks the buttons in table order, Space or Enter opens the answer dialog, Enter confirms
@@ -141,11 +158,14 @@ void TestDesktop::everyControlHasItsName()
         registry.show(WindowId(i));
         QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&window);
         QVERIFY(w);
+        QCOMPARE(w->role(), QAccessible::Window); // a frame, whose title "read title" says
         QCOMPARE(w->text(QAccessible::Name), window.windowTitle());
         for (QPushButton* b : window.findChildren<QPushButton*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
             QCOMPARE(a->role(), QAccessible::Button);
-            QCOMPARE(a->text(QAccessible::Name), b->text());
+            // "verbes a l`imparfait" is said with an apostrophe, and still drawn as it is.
+            QCOMPARE(a->text(QAccessible::Name), ui::spokenForm(b->text()));
+            QVERIFY(!a->text(QAccessible::Name).contains(u'`'));
         }
         for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
             QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
@@ -153,9 +173,10 @@ void TestDesktop::everyControlHasItsName()
     }
 }
 
-// What a screen reader reads: each verdict becomes the tense window's accessible description.
-// (Qt sends the description-changed event itself; it reaches a handler only while an
-// accessibility bus is active, which a test machine does not have.)
+// What a screen reader is told of the verdicts: each one announced as it is printed, repeats and
+// lines below the window's edge included; the last one still on the page kept as the window's
+// status, until the page forgets its lines. All spoken with an apostrophe; painted as they are.
+// (The AT-SPI test in tests/a11y checks that the announcements reach the real bus.)
 void TestDesktop::verdictsReachAssistiveTechnology()
 {
     ScriptedAnswers answers;
@@ -163,15 +184,50 @@ void TestDesktop::verdictsReachAssistiveTechnology()
     WindowRegistry registry(answers.asker());
     registry.show(WindowId::Form2);
     TenseWindow& present = tenseWindow(registry, WindowId::Form2);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&present);
-    QVERIFY(iface->text(QAccessible::Description).isEmpty());
-    click(present, u"Command1");
-    QCOMPARE(iface->text(QAccessible::Description), u"C`est correct"_s);
-    click(present, u"Command1");
-    QCOMPARE(iface->text(QAccessible::Description), u"C`est mal"_s);
-    // What is drawn is unchanged by it.
-    QCOMPARE(present.clientArea().shownLines().size(), std::size_t(2));
-    QCOMPARE(present.clientArea().shownLines()[1].text, u"C`est mal"_s);
+    QAccessibleInterface* announcer = nullptr;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&present);
+    std::function<void(QAccessibleInterface*)> find = [&](QAccessibleInterface* a) {
+        for (int i = 0; i < a->childCount(); ++i) {
+            if (a->child(i)->role() == QAccessible::Notification)
+                announcer = a->child(i);
+            find(a->child(i));
+        }
+    };
+    find(window);
+    QVERIFY2(announcer, "no notification object to announce verdicts");
+    QCOMPARE(exposedStatus(present), QString());
+    QVERIFY(announcer->state().invisible);
+
+    struct Step
+    {
+        QString spoken;
+        QString painted;
+    };
+    for (const Step& step : {Step {u"C'est correct"_s, u"C`est correct"_s},
+             Step {u"C'est mal"_s, u"C`est mal"_s}, Step {u"C'est mal"_s, u"C`est mal"_s}}) {
+        click(present, u"Command1");
+        QCOMPARE(announcer->text(QAccessible::Name), step.spoken);
+        QVERIFY(!announcer->state().invisible);
+        QCOMPARE(exposedStatus(present), step.spoken);
+        QCOMPARE(present.clientArea().shownLines().back().text, step.painted);
+    }
+
+    // Far below the bottom edge a verdict cannot be seen but is still announced; the status stays
+    // with the last line on the page.
+    for (int i = 0; i < 40; ++i)
+        click(present, u"Command1");
+    const std::size_t onPage = present.clientArea().shownLines().size();
+    QVERIFY(onPage < 43);
+    QCOMPARE(announcer->text(QAccessible::Name), u"C'est mal"_s);
+    QCOMPARE(exposedStatus(present), u"C'est mal"_s);
+
+    // Back to the main window and in again: a blank page, and nothing left to be heard.
+    click(present, u"Command14");
+    click(registry.window(WindowId::Form1), u"Command1");
+    QVERIFY(present.isVisible());
+    QVERIFY(present.clientArea().shownLines().empty());
+    QCOMPARE(exposedStatus(present), QString());
+    QVERIFY(announcer->state().invisible);
 }
 
 QTEST_MAIN(TestDesktop)

@@ -28,7 +28,7 @@ struct Model
     std::array<bool, kWindowCount> visible {};
     std::array<qint64, 6> printed {}; // lines printed per tense window, ever
     std::array<qint64, 6> shown {}; // lines drawn since it was last shown, inside the window
-    std::array<QString, 6> lastVerdict {};
+    std::array<QString, 6> status {}; // the last verdict still on the page, as it is spoken
 };
 
 constexpr int tenseIndex(WindowId id)
@@ -109,6 +109,7 @@ private:
             m_model.visible[0] = false;
             m_model.exists[indexOf(tense)] = m_model.visible[indexOf(tense)] = true;
             m_model.shown[std::size_t(tenseIndex(tense))] = 0;
+            m_model.status[std::size_t(tenseIndex(tense))].clear();
         }
     }
 
@@ -124,6 +125,7 @@ private:
             m_model.visible[indexOf(id)] = false;
             m_model.visible[0] = true;
             m_model.shown[t] = 0;
+            m_model.status[t].clear();
             return;
         }
         const Exercise& exercise = tense.exercises[std::size_t(choice)];
@@ -138,10 +140,11 @@ private:
         click(window, exercise.button);
         const qint64 h = window.clientArea().lineHeightTwips();
         const qint64 height = ui::pixelsToTwips(window.clientArea().height());
-        if (m_model.printed[t] * h < height)
+        if (m_model.printed[t] * h < height) {
             ++m_model.shown[t];
+            m_model.status[t] = m_answer == Answer::Right ? u"C'est correct"_s : u"C'est mal"_s;
+        }
         ++m_model.printed[t];
-        m_model.lastVerdict[t] = m_answer == Answer::Right ? u"C`est correct"_s : u"C`est mal"_s;
     }
 
     // The learner's answer, through the real modal dialog now and then.
@@ -163,7 +166,7 @@ private:
             return typed;
         answerRealDialog(
             m_answer == Answer::Cancel ? m_expected : typed, m_answer != Answer::Cancel);
-        return ui::askLineModal(parent, u"?"_s);
+        return m_lineDialog.ask(parent, u"?"_s);
     }
 
     QString compare()
@@ -200,13 +203,14 @@ private:
                 return u"Form%1 print position %2"_s.arg(t + 2).arg(surface.printPosition().y);
             if (qint64(surface.shownLines().size()) != m_model.shown[t])
                 return u"Form%1 shows %2 lines"_s.arg(t + 2).arg(surface.shownLines().size());
-            if (window.accessibleDescription() != m_model.lastVerdict[t])
-                return u"Form%1 last verdict %2"_s.arg(t + 2).arg(window.accessibleDescription());
+            if (const QString status = exposedStatus(window); status != m_model.status[t])
+                return u"Form%1 exposes the verdict \"%2\""_s.arg(t + 2).arg(status);
         }
         return {};
     }
 
     QRandomGenerator m_random;
+    ui::LineDialog m_lineDialog; // the real dialog, for some answers; outlives the windows
     WindowRegistry m_registry;
     Model m_model;
     std::array<QWidget*, kWindowCount> m_instances {};

@@ -3,6 +3,7 @@
 
 #include "ui/form_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/twips.h"
 #include "ui/wrap_button.h"
 
@@ -33,6 +34,7 @@ FormWindow::FormWindow(const WindowDescription& description, BackgroundPicture* 
     : m_description(description)
     , m_client(new PrintSurface(picture, windowFont(description), textColour(description), this))
 {
+    installAccessibleRoles();
     setObjectName(description.name.toString());
     setWindowTitle(description.caption.toString());
     // Controls without a font of their own show the window font; the menu bar keeps the desktop's.
@@ -53,6 +55,8 @@ void FormWindow::addButtons(std::span<const ButtonDescription> buttons)
     for (const ButtonDescription& d : buttons) {
         auto* b = new WrapButton(d.caption.toString(), m_client);
         b->setObjectName(d.name.toString());
+        if (d.caption.contains(u'`'))
+            b->setAccessibleName(spokenForm(d.caption));
         b->setGeometry(twipsRect(d.left, d.top, d.width, d.height));
         if (d.font)
             b->setFont(toQFont(*d.font));

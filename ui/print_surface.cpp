@@ -18,6 +18,8 @@ PrintSurface::PrintSurface(
     , m_font(font)
     , m_textColour(textColour)
     , m_lineHeight(pixelsToTwips(QFontMetrics(font).height()))
+    , m_status(new PrintedStatus(this))
+    , m_announcer(new LineAnnouncer(this))
 {
     setAutoFillBackground(true); // the window colour shows where the picture does not reach
 }
@@ -26,16 +28,25 @@ void PrintSurface::printLine(const QString& text)
 {
     Line line {m_position, text};
     m_position = {0, m_position.y + m_lineHeight};
+    m_announcer->announce(spokenForm(text));
     if (!isInside(line))
         return; // drawn outside the surface: clipped away, nothing to keep
     m_lines.push_back(std::move(line));
     update(pixelRect(m_lines.back()));
+    updateStatus();
 }
 
 void PrintSurface::forgetLines()
 {
     m_lines.clear();
     update();
+    updateStatus();
+    m_announcer->silence();
+}
+
+void PrintSurface::updateStatus()
+{
+    m_status->setLine(m_lines.empty() ? QString() : spokenForm(m_lines.back().text));
 }
 
 bool PrintSurface::isInside(const Line& line) const
@@ -75,6 +86,7 @@ void PrintSurface::resizeEvent(QResizeEvent*)
     // Lines that a smaller surface cuts off are repainted as picture if it grows again.
     while (!m_lines.empty() && !isInside(m_lines.back()))
         m_lines.pop_back();
+    updateStatus();
 }
 
 } // namespace ui

@@ -8,8 +8,13 @@
 // minimised, then forgotten. The print position is kept in twips and only ever moves down, so
 // the next line after a hide lands below the last one printed. Only lines that fall inside the
 // surface are kept, so memory is bounded by what can be seen, however many lines are printed.
+//
+// A screen reader hears each line as it is printed, even one that falls below the surface, and
+// finds the last line still on the page as the page's status; once the lines are forgotten, so
+// is the status.
 #pragma once
 
+#include "ui/accessibility.h"
 #include "ui/background_picture.h"
 
 #include <QColor>
@@ -60,6 +65,7 @@ protected:
 private:
     bool isInside(const Line& line) const;
     QRect pixelRect(const Line& line) const;
+    void updateStatus();
 
     BackgroundPicture* m_picture;
     QFont m_font;
@@ -67,6 +73,8 @@ private:
     qint64 m_lineHeight;
     TwipsPoint m_position;
     std::deque<Line> m_lines;
+    PrintedStatus* m_status;
+    LineAnnouncer* m_announcer;
 };
 
 } // namespace ui

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/accessibility.h"
+
+#include "ui/form_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace ui {
+
+namespace {
+
+// A plain QWidget is exposed as a "client" area (a filler); these roles say what each one is.
+QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1StringView(FormWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1StringView(PrintedStatus::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1StringView(LineAnnouncer::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+// Present for assistive technology, absent for the eye and the mouse.
+void makeUnseen(QWidget& widget)
+{
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+    widget.setGeometry(0, 0, 1, 1);
+}
+
+} // namespace
+
+QString spokenForm(QStringView text)
+{
+    QString spoken = text.toString();
+    spoken.replace(u'`', u'\'');
+    return spoken;
+}
+
+void installAccessibleRoles()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    QAccessible::installFactory(roleFactory);
+    installed = true;
+}
+
+PrintedStatus::PrintedStatus(QWidget* parent)
+    : QWidget(parent)
+{
+    makeUnseen(*this);
+}
+
+void PrintedStatus::setLine(const QString& spoken)
+{
+    if (accessibleName() != spoken)
+        setAccessibleName(spoken);
+}
+
+LineAnnouncer::LineAnnouncer(QWidget* parent)
+    : QWidget(parent)
+{
+    makeUnseen(*this);
+    hide();
+}
+
+void LineAnnouncer::announce(const QString& spoken)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt sends it to the platform's own announcement channel.
+    setAccessibleName(spoken);
+    QAccessibleAnnouncementEvent event(window(), spoken);
+    QAccessible::updateAccessibility(&event);
+#else
+    // A notification that appears is spoken at once ("notification C'est correct"); shown anew for
+    // every line, so that the same verdict twice is heard twice.
+    hide();
+    setAccessibleName(spoken);
+    show();
+#endif
+}
+
+void LineAnnouncer::silence()
+{
+    hide();
+    setAccessibleName(QString());
+}
+
+} // namespace ui
