@@ -6,12 +6,13 @@
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages the program needs to build and run.
-run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libx11-dev fonts-dancingscript fonts-dejavu-core)
+# Packages the program needs to build and run, on X11 and natively on Wayland.
+run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland libx11-dev
+    fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, the accessibility bus and a client of it,
-# the launcher and licence validators, the formatter.
-test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream reuse clang-format git)
+# a Wayland compositor and screenshots of it, the launcher and licence validators, the formatter.
+test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi weston
+    imagemagick desktop-file-utils appstream reuse clang-format git)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
