@@ -1,0 +1,88 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Debian chroots for testing on other releases, made with debootstrap and cached outside the clone
+# (CONJUGAISON_CACHE, default /var/cache/conjugaison). Sourced after common.sh; needs root.
+
+chroot_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}/chroots"
+chroot_mirror="${CONJUGAISON_MIRROR:-http://deb.debian.org/debian}"
+
+# base_chroot RELEASE: prints the path of a pristine minimal chroot of RELEASE, made once.
+base_chroot() {
+    local dir="$chroot_cache/$1-base"
+    if [ ! -f "$dir/.complete" ]; then
+        remove_chroot "$dir"
+        mkdir -p "$chroot_cache"
+        echo "Making a minimal Debian $1 chroot in $dir" >&2
+        debootstrap --variant=minbase "$1" "$dir" "$chroot_mirror" >"$chroot_cache/$1-debootstrap.log" 2>&1 || {
+            tail -n 20 "$chroot_cache/$1-debootstrap.log" >&2
+            return 1
+        }
+        # No daemons start inside the chroot while packages are installed.
+        printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
+        chmod 755 "$dir/usr/sbin/policy-rc.d"
+        touch "$dir/.complete"
+    fi
+    echo "$dir"
+}
+
+# copy_chroot RELEASE NAME: prints the path of a fresh copy of RELEASE's pristine chroot; a copy of
+# the same name kept from earlier is reused when KEEP=1 (its installed packages speed things up).
+copy_chroot() {
+    local base dir="$chroot_cache/$1-$2"
+    base="$(base_chroot "$1")"
+    if [ "${KEEP:-0}" != 1 ] || [ ! -f "$dir/.complete" ]; then
+        remove_chroot "$dir"
+        cp -a "$base" "$dir"
+    fi
+    echo "$dir"
+}
+
+# remove_chroot DIR: deletes a chroot, but never while anything is mounted inside it.
+remove_chroot() {
+    [ -e "$1" ] || return 0
+    unmount_chroot "$1"
+    if findmnt -rn -o TARGET | grep -q "^$1/"; then
+        echo "still mounted inside $1; not removing it" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$1"
+}
+
+mount_chroot() {
+    local dir="$1" m
+    for m in proc sys dev dev/pts dev/shm; do
+        mkdir -p "$dir/$m"
+        mountpoint -q "$dir/$m" || mount --bind "/$m" "$dir/$m"
+    done
+    cp -L /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+}
+
+unmount_chroot() {
+    local dir="$1" m
+    for m in dev/shm dev/pts dev sys proc; do
+        mountpoint -q "$dir/$m" 2>/dev/null && umount -l "$dir/$m"
+    done
+    return 0
+}
+
+# in_chroot DIR COMMAND: runs a shell command inside DIR as root, with a clean environment.
+in_chroot() {
+    local dir="$1" status=0
+    shift
+    mount_chroot "$dir"
+    chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+        /bin/bash -c "$*" || status=$?
+    unmount_chroot "$dir"
+    return "$status"
+}
+
+# copy_sources DIR: the working tree's files (tracked, and untracked but not ignored) into DIR/root/src.
+copy_sources() {
+    rm -rf "$1/root/src"
+    mkdir -p "$1/root/src"
+    (cd "$repo" && git ls-files -z -co --exclude-standard |
+        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$1/root/src"
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Proves the program beyond the Debian 12 machine it runs on, as root:
+#  1. Debian 13: the README's test command, both builds, in a Debian 13 chroot;
+#  2. the package: built for Debian 12 and for Debian 13, each installed with apt-get into a clean
+#     chroot of its release, started on a private X server until its main window shows, then
+#     purged, after which nothing of it may remain.
+# Chroots are cached under CONJUGAISON_CACHE (default /var/cache/conjugaison): the first run makes
+# them (a few minutes), later runs reuse them.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$repo/scripts/chroot.sh"
+[ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
+install_missing debootstrap
+host_release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+
+# The development chroot of a release: the test command installs what it needs there once.
+dev_chroot() {
+    local dir
+    dir="$(KEEP=1 copy_chroot "$1" dev)"
+    touch "$dir/.complete"
+    copy_sources "$dir"
+    echo "$dir"
+}
+
+echo "== Debian 13 (trixie): the test command"
+trixie="$(dev_chroot trixie)"
+in_chroot "$trixie" "cd /root/src && ./scripts/test.sh" </dev/null
+
+echo "== The package, per release"
+packages="$(mktemp -d)"
+trap 'rm -rf "$packages"' EXIT
+in_chroot "$trixie" "cd /root/src && ./scripts/package-deb.sh >/dev/null" </dev/null
+mkdir -p "$packages/trixie" "$packages/$host_release"
+cp "$trixie"/root/src/build-deb/conjugaison_*.deb "$packages/trixie/"
+"$repo/scripts/package-deb.sh" >/dev/null
+cp "$repo"/build-deb/conjugaison_*.deb "$packages/$host_release/"
+
+for release in "$host_release" trixie; do
+    deb="$(cd "$packages/$release" && ls conjugaison_*.deb)"
+    echo "-- $deb on Debian $release"
+    dir="$(copy_chroot "$release" package-test)"
+    cp "$packages/$release/$deb" "$dir/tmp/"
+    in_chroot "$dir" "bash -s" <<'CHROOT' || { remove_chroot "$dir"; exit 1; }
+set -euo pipefail
+apt-get update -qq
+# What the check itself uses, installed first so that it is not counted as the package's.
+apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils >/dev/null
+snapshot() { find /usr /etc /opt /srv -xdev -not -path '/etc/ld.so.cache' 2>/dev/null | sort; }
+snapshot >/tmp/before
+apt-get install -y -qq /tmp/conjugaison_*.deb >/dev/null
+[ -x /usr/bin/conjugaison ] || { echo "FAIL: /usr/bin/conjugaison was not installed"; exit 1; }
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+    QT_QPA_PLATFORM=xcb conjugaison 2>/tmp/stderr & pid=$!
+    for _ in $(seq 100); do
+        xwininfo -root -tree | grep -q "\"la conjugaison\"" && break
+        sleep 0.1
+    done
+    xwininfo -root -tree | grep -q "\"la conjugaison\"" || { echo "FAIL: no main window"; cat /tmp/stderr; exit 1; }
+    kill "$pid"
+    echo "PASS: the installed program showed its main window"'
+apt-get purge -y -qq --autoremove conjugaison >/dev/null
+snapshot >/tmp/after
+if ! diff /tmp/before /tmp/after >/tmp/left; then
+    echo "FAIL: installing and purging the package changed these files:"
+    cat /tmp/left
+    exit 1
+fi
+dpkg -s conjugaison >/dev/null 2>&1 && { echo "FAIL: still known to dpkg"; exit 1; }
+echo "PASS: purged, nothing left"
+CHROOT
+    remove_chroot "$dir"
+done
