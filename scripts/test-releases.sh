@@ -4,16 +4,16 @@
 #
 # Proves the program beyond the Debian 12 machine it runs on, as root:
 #  1. Debian 13: the README's test command, both builds, in a Debian 13 chroot;
-#  2. the package: built for Debian 12 and for Debian 13, each installed with apt-get into a clean
-#     chroot of its release, started on a private X server until its main window shows, then
-#     purged, after which nothing of it may remain.
+#  2. the package: built for Debian 12 and for Debian 13, checked by lintian, installed with
+#     apt-get into a clean chroot of its release, started on a private X server until its main
+#     window shows, then purged, after which nothing of it may remain.
 # Chroots are cached under CONJUGAISON_CACHE (default /var/cache/conjugaison): the first run makes
 # them (a few minutes), later runs reuse them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/chroot.sh"
 [ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
-install_missing debootstrap
+install_missing debootstrap lintian
 host_release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 
 # The development chroot of a release: the test command installs what it needs there once.
@@ -41,6 +41,18 @@ cp "$repo"/build-deb/conjugaison_*.deb "$packages/$host_release/"
 for release in "$host_release" trixie; do
     deb="$(cd "$packages/$release" && ls conjugaison_*.deb)"
     echo "-- $deb on Debian $release"
+    # Debian's own checks: no error, and no warning that an override does not explain.
+    if ! report="$(lintian --fail-on error,warning "$packages/$release/$deb" 2>&1)"; then
+        echo "FAIL: lintian"
+        echo "$report"
+        exit 1
+    fi
+    echo "PASS: lintian reports no error and no warning"
+    dpkg-deb -x "$packages/$release/$deb" "$packages/$release/root"
+    if readelf -d "$packages/$release/root/usr/bin/conjugaison" | grep -Eq 'R(UN)?PATH'; then
+        echo "FAIL: the packaged program carries a library search path"
+        exit 1
+    fi
     dir="$(copy_chroot "$release" package-test)"
     cp "$packages/$release/$deb" "$dir/tmp/"
     in_chroot "$dir" "bash -s" <<'CHROOT' || { remove_chroot "$dir"; exit 1; }

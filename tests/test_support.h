@@ -64,7 +64,8 @@ struct SeenDialog
 
 // Runs `act` on the modal answer dialog as soon as one is open and active: polls every few
 // milliseconds (a key press may run a timer before the dialog exists) and gives up after five
-// seconds. Whatever `act` does, a dialog left open afterwards is closed, so no test hangs.
+// seconds, closing a dialog that opened but never became active. Whatever `act` does, a dialog
+// left open afterwards is closed too: a test fails on what it saw, and never hangs.
 inline void whenDialogOpens(std::function<void(QInputDialog&)> act)
 {
     auto* poll = new QTimer(qApp);
@@ -73,8 +74,12 @@ inline void whenDialogOpens(std::function<void(QInputDialog&)> act)
     QObject::connect(poll, &QTimer::timeout, qApp, [=] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isActiveWindow()) {
-            if (started->elapsed() > 5000)
+            if (started->elapsed() > 5000) {
+                poll->stop();
                 poll->deleteLater();
+                if (dialog)
+                    dialog->reject();
+            }
             return;
         }
         poll->stop();

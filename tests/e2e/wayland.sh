@@ -31,8 +31,8 @@ fail() {
     exit 1
 }
 
-# A black desktop with no panel, no screen lock and no on-screen keyboard: whatever is not black
-# in a screenshot is the program's window.
+# A black desktop with no panel, no screen lock, no animations and no on-screen keyboard: whatever
+# is not black in a screenshot is the program's windows, as they are now.
 cat >"$work/weston.ini" <<'INI'
 [core]
 idle-time=0
@@ -40,6 +40,10 @@ idle-time=0
 background-color=0xff000000
 panel-position=none
 locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 [input-method]
 path=
 INI
@@ -63,43 +67,49 @@ shot() {
     import -window "$compositor" "$work/$1.png" 2>/dev/null || fail "no screenshot"
     convert "$work/$1.png" -fill white +opaque '#0000C0' -fill black -opaque '#0000C0' \
         -format '%[fx:round(w*h*(1-mean))]' info: >"$work/$1.count"
-    convert "$work/$1.png" -bordercolor black -border 1 -trim -format '%w %h %X %Y' info:
+    convert "$work/$1.png" -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
 }
-wait_for_window() { # NAME: until something the size of a window shows
-    local w h
-    for _ in $(seq 50); do
-        read -r w h _ _ < <(shot "$1")
-        [ "$w" -gt 300 ] && [ "$h" -gt 300 ] && return 0
-        sleep 0.1
+# until WHAT TEST: takes screenshots until `TEST W H X Y COUNT` (the bounding box of what is shown,
+# and the count of verdict pixels) succeeds; fails after 20 seconds. Leaves the last values in
+# w h x y count.
+until_shown() {
+    local what="$1"
+    shift
+    for _ in $(seq 100); do
+        read -r w h x y < <(shot now)
+        count=$(cat "$work/now.count")
+        "$@" && return 0
+        sleep 0.2
     done
-    fail "no window in the compositor's output ($1)"
+    fail "$what never showed (last: ${w}x$h+$x+$y, $count verdict pixels)"
 }
-key() {
-    xdotool key --window "$compositor" "$@"
-    sleep 0.5
-}
+key() { xdotool key --window "$compositor" "$@"; }
+is_window() { [ "$w" -gt 300 ] && [ "$h" -gt 300 ]; }
+# The answer dialog is wider than any window it opens over.
+dialog_open() { [ "$w" -gt "$present_width" ]; }
+dialog_closed() { [ "$w" -eq "$present_width" ]; }
 
-wait_for_window main
+until_shown "the main window" is_window
+main_width=$w
 echo "PASS: the main window shows in the compositor"
 tr '\0' '\n' <"/proc/$app_pid/environ" | grep -q '^DISPLAY=' && fail "the program can see an X server"
 tr '\0' '\n' <"/proc/$app_pid/environ" | grep -qx "WAYLAND_DISPLAY=$socket" || fail "no WAYLAND_DISPLAY"
 echo "PASS: the program runs with WAYLAND_DISPLAY=$socket and no DISPLAY"
-sleep 0.5
 key space # "verbes au present", the first button, has the focus
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-key space # "aller", the first verb button
-xdotool type --delay 5 "je vais tu vas il va nous allons vous allez ils vont"
+until_shown "the present window" eval '[ "$w" -ne "$main_width" ] && is_window'
+present_width=$w
+key space # "Aller", the first verb button
+until_shown "the answer dialog" dialog_open
+xdotool type --window "$compositor" --delay 5 "je vais tu vas il va nous allons vous allez ils vont"
 key Return
-shot right >/dev/null
-right=$(cat "$work/right.count")
+until_shown "the first verdict" eval 'dialog_closed && [ "$count" -gt 100 ]'
+right=$count
 key space
-xdotool type --delay 5 "je vais"
+until_shown "the answer dialog again" dialog_open
+xdotool type --window "$compositor" --delay 5 "je vais"
 key Return
-sleep 1 # until the compositor has faded the dialog out
-read -r w h x y < <(shot wrong)
-both=$(cat "$work/wrong.count")
-[ "$right" -gt 100 ] || fail "no verdict painted after the right answer ($right pixels)"
-[ $((both - right)) -gt 50 ] || fail "no second verdict painted ($right then $both pixels)"
+until_shown "the second verdict" eval 'dialog_closed && [ "$count" -gt $((right + 50)) ]'
+both=$count
 [ $((both - right)) -lt "$right" ] || fail "the second verdict is not the shorter C\`est mal"
 echo "PASS: both verdicts painted ($right pixels, then $((both - right)) more)"
 
