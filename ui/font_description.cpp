@@ -3,6 +3,9 @@
 
 #include "ui/font_description.h"
 
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -34,6 +37,18 @@ const Substitution* findSubstitution(QStringView face)
     }
     return nullptr;
 }
+
+#ifdef CONJUGAISON_EMBEDDED_FONTS
+// Where the system has none of these faces (Windows), the program carries them: registered as
+// soon as the application object exists, before any window is made.
+void registerEmbeddedFonts()
+{
+    QDirIterator fonts(QStringLiteral(":/fonts"));
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+}
+Q_COREAPP_STARTUP_FUNCTION(registerEmbeddedFonts)
+#endif
 
 } // namespace
 

@@ -97,6 +97,13 @@ int closeWindows(Display* display, const char* title)
     return 0;
 }
 
+// Windows come and go while they are looked at (wine makes and drops helper windows all the time);
+// a request about one already destroyed fails harmlessly.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +118,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xwin: cannot open display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreXError);
     const std::string command = argv[1];
     int status = 2;
     if (command == "wait-mapped" && argc >= 3)

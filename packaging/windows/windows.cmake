@@ -1,0 +1,63 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows program: one static, stripped conjugaison.exe that needs nothing installed, with its
+# fonts, icon, version information and manifest inside; the portable zip and the NSIS installer
+# beside it (target windows_package). Built by scripts/build-windows.sh with MinGW-w64.
+
+enable_language(RC)
+set(windows_dir ${PROJECT_SOURCE_DIR}/packaging/windows)
+
+# Every executable, the tests' too, links the C and C++ runtimes in: no MinGW DLL beside it.
+add_link_options(-static)
+target_link_options(conjugaison PRIVATE -static -s) # made before this file; -s: stripped
+set_target_properties(conjugaison PROPERTIES WIN32_EXECUTABLE ON) # no console window
+
+# Windows has neither Dancing Script nor DejaVu: the program carries them and registers them at
+# start. Both licences allow it; their texts travel with the program.
+set(CONJUGAISON_FONT_DIR /usr/share/fonts CACHE PATH "Where Debian's font packages put the fonts")
+set(embedded_fonts
+    ${CONJUGAISON_FONT_DIR}/opentype/dancingscript/DancingScript-Bold.otf
+    ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSans.ttf
+    ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSans-Bold.ttf
+    ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSansMono.ttf)
+foreach(font ${embedded_fonts})
+    if(NOT EXISTS ${font})
+        message(FATAL_ERROR "${font} is missing: install fonts-dancingscript and fonts-dejavu-core")
+    endif()
+    get_filename_component(name ${font} NAME)
+    set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+endforeach()
+qt_add_resources(conjugaison_core "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
+target_compile_definitions(conjugaison_core PUBLIC CONJUGAISON_EMBEDDED_FONTS)
+
+# Icon, version information and manifest (per-monitor DPI awareness, Windows 10 and 11).
+configure_file(${windows_dir}/conjugaison.manifest ${PROJECT_BINARY_DIR}/conjugaison.manifest @ONLY)
+configure_file(${windows_dir}/conjugaison.rc.in ${PROJECT_BINARY_DIR}/conjugaison.rc @ONLY)
+target_sources(conjugaison PRIVATE ${PROJECT_BINARY_DIR}/conjugaison.rc)
+set_source_files_properties(${PROJECT_BINARY_DIR}/conjugaison.rc PROPERTIES
+    OBJECT_DEPENDS "${windows_dir}/conjugaison.manifest;${PROJECT_SOURCE_DIR}/resources/conjugaison.ico")
+
+# The download: licence texts and where the source is, in the portable folder and the installer.
+set(dist ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION})
+set(portable_zip ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-portable.zip)
+set(installer ${PROJECT_BINARY_DIR}/conjugaison-setup-${PROJECT_VERSION}.exe)
+configure_file(${windows_dir}/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+find_program(MAKENSIS makensis REQUIRED)
+add_custom_command(OUTPUT ${portable_zip} ${installer}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dist} ${portable_zip}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}/licences
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:conjugaison> ${dist}/conjugaison.exe
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:conjugaison>/README.txt ${dist}/README.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${dist}/licences/Conjugaison-GPL-3.0.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-3 ${dist}/licences/Qt-LGPL-3.0.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/libqt6core6/copyright ${dist}/licences/Qt-and-its-libraries.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${dist}/licences/Dancing-Script-OFL-1.1.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${dist}/licences/DejaVu-fonts.txt
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${portable_zip} --format=zip conjugaison-${PROJECT_VERSION}
+    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DDIST=${dist} -DOUTFILE=${installer}
+        -DICON=${PROJECT_SOURCE_DIR}/resources/conjugaison.ico ${windows_dir}/installer.nsi
+    DEPENDS conjugaison ${windows_dir}/installer.nsi ${windows_dir}/README.txt.in
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    VERBATIM)
+add_custom_target(windows_package DEPENDS ${portable_zip} ${installer})

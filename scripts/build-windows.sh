@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds Conjugaison for 64-bit Windows on Debian 12, from Debian packages alone:
+#   1. a small static Qt, cross-built with MinGW-w64 from Debian's own qt6-base source package,
+#      cached outside the clone (CONJUGAISON_CACHE, default /var/cache/conjugaison) and keyed by the
+#      Qt version and the configure options, so it is built once per machine;
+#   2. the program (build-windows/conjugaison.exe, static and stripped), the portable zip and the
+#      NSIS installer (build-windows/conjugaison-setup-<version>.exe).
+# A cold run spends 35 to 75 minutes on the Qt; a warm one a few minutes on the program.
+#
+#   scripts/build-windows.sh            Qt (if not cached), the program, the portable zip, the installer
+#   scripts/build-windows.sh --qt-only  only the Qt
+#   scripts/build-windows.sh --tests    also the test suite, for running under wine
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$repo/scripts/windows-qt.sh"
+
+qt_only=0
+with_tests=0
+for arg in "$@"; do
+    case "$arg" in
+    --qt-only) qt_only=1 ;;
+    --tests) with_tests=1 ;;
+    *)
+        echo "usage: $0 [--qt-only] [--tests]" >&2
+        exit 2
+        ;;
+    esac
+done
+
+install_missing "${windows_packages[@]}"
+windows_qt_build
+[ "$qt_only" -eq 1 ] && exit 0
+
+out="$repo/build-windows"
+if [ ! -f "$out/CMakeCache.txt" ]; then
+    cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING \
+        -DCMAKE_TOOLCHAIN_FILE="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCONJUGAISON_WARNINGS_AS_ERRORS=ON \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$([ "$with_tests" -eq 1 ] && echo ON || echo OFF)" \
+        >/dev/null
+elif [ "$with_tests" -eq 1 ]; then
+    cmake "$out" -DBUILD_TESTING=ON >/dev/null
+fi
+cmake --build "$out" --parallel "$(nproc)" -- --quiet
+cmake --build "$out" --target windows_package -- --quiet
+echo "Built: $out/conjugaison.exe, $(cd "$out" && ls conjugaison-*-portable.zip conjugaison-setup-*.exe | tr '\n' ' ')"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows build, tested under wine on a private X server, in a fresh wine prefix:
+#  1. the test suite built for Windows (ctest runs each test through wine);
+#  2. conjugaison.exe as a learner meets it: a tense window, a right and a wrong answer, both
+#     verdicts on screen, then the main window closed and the program ending with status 0;
+#  3. the installer, silently: the installed program starts, the uninstaller removes everything.
+# Needs the cross-built Qt (scripts/build-windows.sh makes it once per machine).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$repo/scripts/windows-qt.sh"
+install_missing "${windows_packages[@]}" imagemagick libx11-dev
+windows_qt_cached || {
+    echo "The cross-built Qt is not cached: run scripts/build-windows.sh first" >&2
+    exit 1
+}
+"$repo/scripts/build-windows.sh" --tests >/dev/null
+# The X11 helper the checks use to find windows by title, built for this machine.
+configure "$repo/build"
+cmake --build "$repo/build" --target xwin -- --quiet
+
+work="$(mktemp -d)"
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+    set -euo pipefail
+    wineboot --init >/dev/null 2>&1
+    (cd "$1/build-windows" && ctest --output-on-failure --timeout 300)
+    bash "$1/tests/windows/e2e_wine.sh" "$1/build-windows" "$1/build/tests/xwin"
+' -- "$repo"
