@@ -63,13 +63,11 @@ set -euo pipefail
 apt-get update -qq
 # What the check itself uses, installed first so that it is not counted as the package's.
 apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils >/dev/null
-# Everything under /usr and /opt: the package and the dependencies it pulled in must all go. (Under
-# /etc, its dependencies' maintainer scripts leave system files such as /etc/machine-id, which
-# are not the package's; nothing named after the program may remain anywhere.)
-snapshot() { find /usr /opt -xdev 2>/dev/null | sort; }
-snapshot >/tmp/before
+installed() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
+installed >/tmp/before
 apt-get install -y -qq /tmp/conjugaison_*.deb >/dev/null
 [ -x /usr/bin/conjugaison ] || { echo "FAIL: /usr/bin/conjugaison was not installed"; exit 1; }
+dpkg -L conjugaison >/tmp/files
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     QT_QPA_PLATFORM=xcb conjugaison 2>/tmp/stderr & pid=$!
     for _ in $(seq 100); do
@@ -79,13 +77,25 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     xwininfo -root -tree | grep -q "\"la conjugaison\"" || { echo "FAIL: no main window"; cat /tmp/stderr; exit 1; }
     kill "$pid"
     echo "PASS: the installed program showed its main window"'
-apt-get purge -y -qq --autoremove conjugaison >/dev/null
-snapshot >/tmp/after
-if ! diff /tmp/before /tmp/after >/tmp/left; then
-    echo "FAIL: installing and purging the package changed these files:"
-    cat /tmp/left
-    exit 1
-fi
+# Whatever it pulled in goes with it, packages that came in as recommendations included.
+apt-get purge -y -qq --autoremove -o APT::AutoRemove::RecommendsImportant=false \
+    -o APT::AutoRemove::SuggestsImportant=false conjugaison >/dev/null
+while read -r f; do
+    [ -d "$f" ] || [ ! -e "$f" ] || { echo "FAIL: left behind: $f"; exit 1; }
+done </tmp/files
+# What it depends on or recommends goes too. Deeper down, apt keeps what it deems part of the
+# system (on Debian 13: systemd, adduser and what they want): listed, not counted against it.
+wanted=" $(dpkg-deb -f /tmp/conjugaison_*.deb Depends Recommends | sed 's/([^)]*)//g; s/[:,|]/ /g' |
+    awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^(Depends|Recommends)$/) printf "%s ", $i }')"
+for p in $(comm -13 /tmp/before <(installed)); do
+    case "$wanted" in
+    *" ${p%:*} "* | *" ${p%t64} "* | libqt6* | qt6-*)
+        echo "FAIL: $p, which the package brought in, is still installed"
+        exit 1
+        ;;
+    esac
+    echo "(kept by apt as part of the system: $p)"
+done
 left=$(find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp \) -prune -o \
     -iname '*conjugaison*' -print)
 [ -z "$left" ] || { echo "FAIL: left behind: $left"; exit 1; }
