@@ -206,10 +206,9 @@ void TestDesktop::verdictsReachAssistiveTechnology()
     for (const Step& step : {Step {u"C'est correct"_s, u"C`est correct"_s},
              Step {u"C'est mal"_s, u"C`est mal"_s}, Step {u"C'est mal"_s, u"C`est mal"_s}}) {
         click(present, u"Command1");
+        // How it is spoken (shown anew, or an announcement event) needs a screen reader on the
+        // bus: the e2e_screen_reader test checks that.
         QCOMPARE(announcer->text(QAccessible::Name), step.spoken);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        QVERIFY(!announcer->state().invisible); // shown, and so spoken, for each verdict
-#endif
         QCOMPARE(exposedStatus(present), step.spoken);
         QCOMPARE(present.clientArea().shownLines().back().text, step.painted);
     }

@@ -74,16 +74,17 @@ LineAnnouncer::LineAnnouncer(QWidget* parent)
 
 void LineAnnouncer::announce(const QString& spoken)
 {
+    setAccessibleName(spoken);
+    if (!QAccessible::isActive())
+        return; // no assistive technology listens: nothing to show it to
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt sends it to the platform's own announcement channel.
-    setAccessibleName(spoken);
     QAccessibleAnnouncementEvent event(window(), spoken);
     QAccessible::updateAccessibility(&event);
 #else
     // A notification that appears is spoken at once ("notification C'est correct"); shown anew for
     // every line, so that the same verdict twice is heard twice.
     hide();
-    setAccessibleName(spoken);
     show();
 #endif
 }
