@@ -62,10 +62,12 @@ struct SeenDialog
     int maxLength = 0;
 };
 
-// Runs `act` on the modal answer dialog as soon as one is open and active: polls every few
-// milliseconds (a key press may run a timer before the dialog exists) and gives up after five
-// seconds, closing a dialog that opened but never became active. Whatever `act` does, a dialog
-// left open afterwards is closed too: a test fails on what it saw, and never hangs.
+// Runs `act` on the modal answer dialog as soon as one is open and the application has made it its
+// active window: polls every few milliseconds (a key press may run a timer before the dialog
+// exists) and gives up after five seconds, closing a dialog that opened but never became active.
+// (The platform may call the dialog active a moment before the application has moved the keyboard
+// focus into it; on Windows it does.) Whatever `act` does, a dialog left open afterwards is closed
+// too: a test fails on what it saw, and never hangs.
 inline void whenDialogOpens(std::function<void(QInputDialog&)> act)
 {
     auto* poll = new QTimer(qApp);
@@ -73,7 +75,7 @@ inline void whenDialogOpens(std::function<void(QInputDialog&)> act)
     started->start();
     QObject::connect(poll, &QTimer::timeout, qApp, [=] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isActiveWindow()) {
+        if (!dialog || QApplication::activeWindow() != dialog) {
             if (started->elapsed() > 5000) {
                 poll->stop();
                 poll->deleteLater();
