@@ -11,12 +11,12 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/windows-qt.sh"
-install_missing "${windows_packages[@]}" imagemagick libx11-dev
+install_missing "${windows_packages[@]}" imagemagick libx11-dev openbox
 windows_qt_cached || {
     echo "The cross-built Qt is not cached: run scripts/build-windows.sh first" >&2
     exit 1
 }
-"$repo/scripts/build-windows.sh" --tests >/dev/null
+"$repo/scripts/build-windows.sh" --tests
 # The X11 helper the checks use to find windows by title, built for this machine.
 configure "$repo/build"
 cmake --build "$repo/build" --target xwin -- --quiet
@@ -24,9 +24,16 @@ cmake --build "$repo/build" --target xwin -- --quiet
 work="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A desktop has a window manager, and wine relies on one: without it, wine waits two seconds for
+# every window it shows or hides to change state, and the tests crawl.
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     set -euo pipefail
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
     wineboot --init >/dev/null 2>&1
-    (cd "$1/build-windows" && ctest --output-on-failure --timeout 300)
+    (cd "$1/build-windows" && ctest --output-on-failure)
     bash "$1/tests/windows/e2e_wine.sh" "$1/build-windows" "$1/build/tests/xwin"
 ' -- "$repo"

@@ -6,6 +6,7 @@
 // the real widgets through long random sequences of user actions; after every step the two must
 // agree. A failure names its seed and the shortest failing prefix of actions, which replays with
 //   MODEL_SEED=<seed> MODEL_STEPS=<steps> tst_model
+// MODEL_STEPS alone shortens (or lengthens) the run of every seed.
 #include "drill/tenses/tenses.h"
 #include "test_support.h"
 #include "ui/twips.h"
@@ -242,7 +243,7 @@ void TestModel::randomSessions_data()
         return;
     }
     for (quint32 s : {1u, 7u, 42u, 1789u, 20261213u})
-        QTest::addRow("seed %u", s) << s << 4000;
+        QTest::addRow("seed %u", s) << s << (steps > 0 ? steps : 4000);
 }
 
 void TestModel::randomSessions()

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // A small Xlib helper for the end-to-end tests and the benchmarks: finds top-level windows by
-// title on the X server in $DISPLAY, waits for them, and asks them to close as a window manager
-// would (WM_DELETE_WINDOW).
+// title on the X server in $DISPLAY (with or without a window manager), waits for them, and asks
+// them to close as a window manager would (WM_DELETE_WINDOW).
 //
 //   xwin wait-mapped TITLE [TIMEOUT_MS]   prints the window id once a window so titled is mapped
 //   xwin count TITLE                      prints how many mapped windows have that title
@@ -31,18 +31,34 @@ bool isMapped(Display* display, Window window)
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-// Top-level client windows: children of the root (no window manager runs under the tests), or
-// one level below when a window manager has reparented them.
+// Top-level client windows: the window manager's list of the windows it manages when one runs
+// (it has put them inside frames of its own), else the children of the root.
 std::vector<Window> topLevels(Display* display)
 {
     std::vector<Window> result;
     Window root = DefaultRootWindow(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), 0,
+            1 << 16, False, XA_WINDOW, &type, &format, &count, &after, &data)
+            == Success
+        && type == XA_WINDOW && format == 32) {
+        const auto* clients = reinterpret_cast<const unsigned long*>(data);
+        result.assign(clients, clients + count);
+        XFree(data);
+        return result;
+    }
+    if (data)
+        XFree(data);
     Window parent = 0;
     Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+    unsigned int childCount = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &childCount))
         return result;
-    for (unsigned int i = 0; i < count; ++i)
+    for (unsigned int i = 0; i < childCount; ++i)
         result.push_back(children[i]);
     if (children)
         XFree(children);
