@@ -6,6 +6,8 @@
 ; Apps and features, and an uninstaller that removes all of it. /S installs and uninstalls silently.
 ; makensis -DVERSION=1.0.0 -DDIST=<folder with conjugaison.exe> -DOUTFILE=<setup.exe> -DICON=<ico>
 Unicode true
+; A 64-bit installer for a 64-bit program: it runs wherever the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define APP "Conjugaison"

@@ -6,8 +6,9 @@
 # - conjugaison.exe shows its main window; from the keyboard the présent window opens, a right
 #   and a wrong answer are confirmed, and both verdicts are painted (the wrong one shorter);
 #   closing the main window ends the program with status 0;
-# - the installer installs silently, the installed program starts, and the silent uninstaller
-#   leaves nothing behind: no files, no shortcut, no entry in Apps and features.
+# - the installer installs silently, for every user and then for the learner alone; each time the
+#   installed program starts, and the silent uninstaller leaves nothing behind: no files, no
+#   shortcut, no entry in Apps and features.
 #   e2e_wine.sh BUILD_WINDOWS_DIR XWIN
 set -u
 build="$1"
@@ -89,27 +90,36 @@ close_main
 echo "PASS: closing the main window ended the program with status 0"
 
 setup=$(ls "$build"/conjugaison-setup-*.exe)
-installed="$WINEPREFIX/drive_c/Program Files/Conjugaison"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Conjugaison.lnk"
-key_name='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.conjugaison.Conjugaison'
-wine "$setup" /S /AllUsers >/dev/null 2>&1 || fail "the silent install failed"
-for f in conjugaison.exe uninstall.exe README.txt licences/Conjugaison-GPL-3.0.txt \
-    licences/Qt-LGPL-3.0.txt licences/Dancing-Script-OFL-1.1.txt; do
-    [ -f "$installed/$f" ] || fail "not installed: $f"
-done
-[ -f "$shortcut" ] || fail "no Start-menu shortcut"
-wine reg query "$key_name" >/dev/null 2>&1 || fail "no entry in Apps and features"
-echo "PASS: the installer installed the program, its licences, a shortcut and an uninstall entry"
-start "$installed/conjugaison.exe"
-close_main
-echo "PASS: the installed program starts and ends with status 0"
-wine "$installed/uninstall.exe" /S /AllUsers >/dev/null 2>&1
-# The uninstaller runs on from a copy of itself in the temporary folder.
-for _ in $(seq 100); do
-    [ -e "$installed" ] || break
-    sleep 0.2
-done
-[ -e "$installed" ] && fail "left behind: $(cd "$installed" && find . -type f)"
-[ -e "$shortcut" ] && fail "the Start-menu shortcut is left behind"
-wine reg query "$key_name" >/dev/null 2>&1 && fail "the uninstall entry is left behind"
-echo "PASS: the uninstaller removed everything"
+user_dir=$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
+user_home="$(winepath -u "$user_dir" 2>/dev/null)"
+# round_trip MODE FOLDER START_MENU REGISTRY_ROOT: installs silently for every user (/AllUsers) or
+# for the learner alone (/CurrentUser), starts the installed program, uninstalls silently.
+round_trip() {
+    local mode="$1" installed="$2" shortcut="$3/Conjugaison.lnk"
+    local key_name="$4\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.conjugaison.Conjugaison"
+    wine "$setup" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the silent install failed"
+    for f in conjugaison.exe uninstall.exe README.txt licences/Conjugaison-GPL-3.0.txt \
+        licences/Qt-LGPL-3.0.txt licences/Dancing-Script-OFL-1.1.txt; do
+        [ -f "$installed/$f" ] || fail "$mode: not installed: $f"
+    done
+    [ -f "$shortcut" ] || fail "$mode: no Start-menu shortcut"
+    wine reg query "$key_name" >/dev/null 2>&1 || fail "$mode: no entry in Apps and features"
+    echo "PASS: $mode: the installer put the program, its licences, a shortcut and an uninstall entry in place"
+    start "$installed/conjugaison.exe"
+    close_main
+    echo "PASS: $mode: the installed program starts and ends with status 0"
+    wine "$installed/uninstall.exe" /S "/$mode" >/dev/null 2>&1
+    # The uninstaller runs on from a copy of itself in the temporary folder.
+    for _ in $(seq 100); do
+        [ -e "$installed" ] || break
+        sleep 0.2
+    done
+    [ -e "$installed" ] && fail "$mode: left behind: $(cd "$installed" && find . -type f)"
+    [ -e "$shortcut" ] && fail "$mode: the Start-menu shortcut is left behind"
+    wine reg query "$key_name" >/dev/null 2>&1 && fail "$mode: the uninstall entry is left behind"
+    echo "PASS: $mode: the uninstaller removed everything"
+}
+round_trip AllUsers "$WINEPREFIX/drive_c/Program Files/Conjugaison" \
+    "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" HKLM
+round_trip CurrentUser "$user_home/AppData/Local/Programs/Conjugaison" \
+    "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" HKCU
