@@ -35,15 +35,17 @@ windows_qt_build
 [ "$qt_only" -eq 1 ] && exit 0
 
 out="$repo/build-windows"
+# The tests' build is the developers' and CI's: there a warning is an error.
+testing=OFF
+[ "$with_tests" -eq 1 ] && testing=ON
 if [ ! -f "$out/CMakeCache.txt" ]; then
     cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING \
         -DCMAKE_TOOLCHAIN_FILE="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCONJUGAISON_WARNINGS_AS_ERRORS=ON \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$([ "$with_tests" -eq 1 ] && echo ON || echo OFF)" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing -DCONJUGAISON_WARNINGS_AS_ERRORS=$testing \
         >/dev/null
 elif [ "$with_tests" -eq 1 ]; then
-    cmake "$out" -DBUILD_TESTING=ON >/dev/null
+    cmake "$out" --log-level=WARNING -DBUILD_TESTING=ON -DCONJUGAISON_WARNINGS_AS_ERRORS=ON >/dev/null
 fi
 cmake --build "$out" --parallel "$(nproc)" -- --quiet
 cmake --build "$out" --target windows_package -- --quiet
