@@ -33,6 +33,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.1
     done
+    # One wine server for the whole run: by default it stops three seconds after its last program
+    # ends and the next one starts a new server, reading the registry back from disk meanwhile.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
     wineboot --init >/dev/null 2>&1
     (cd "$1/build-windows" && ctest --output-on-failure)
     bash "$1/tests/windows/e2e_wine.sh" "$1/build-windows" "$1/build/tests/xwin"

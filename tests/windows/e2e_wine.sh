@@ -103,7 +103,8 @@ round_trip() {
         [ -f "$installed/$f" ] || fail "$mode: not installed: $f"
     done
     [ -f "$shortcut" ] || fail "$mode: no Start-menu shortcut"
-    wine reg query "$key_name" >/dev/null 2>&1 || fail "$mode: no entry in Apps and features"
+    wine reg query "$key_name" >/dev/null 2>&1 ||
+        fail "$mode: no entry in Apps and features; there are: $(wine reg query "${key_name%\\*}" 2>&1 | tr -d '\r')"
     echo "PASS: $mode: the installer put the program, its licences, a shortcut and an uninstall entry in place"
     start "$installed/conjugaison.exe"
     close_main
