@@ -4,14 +4,13 @@
 #
 # Installs what is missing, builds Conjugaison and runs every test twice: in the ordinary build,
 # then in an AddressSanitizer + UndefinedBehaviorSanitizer build (leaks included). Widget tests
-# run on Qt's offscreen platform, end-to-end ones on a private Xvfb server.
+# run on Qt's offscreen platform; each end-to-end test starts a private Xvfb of its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${run_packages[@]}" "${test_packages[@]}"
 
 run_tests() {
-    (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        ctest --output-on-failure --timeout 300)
+    (cd "$1" && ctest --output-on-failure --timeout 300)
 }
 
 # Our code is warning-free: here a warning fails the build.

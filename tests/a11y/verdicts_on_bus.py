@@ -9,7 +9,8 @@
 #   the same verdict twice is announced twice;
 # - the last verdict stays readable as the window's status bar;
 # - after "page accueil" and the tense button again, nothing of the old verdict is exposed.
-# Run it inside a private session bus (dbus-run-session) on an X server:
+# Run it inside a private session bus (dbus-run-session) on an X server of its own
+# (tests/e2e/with_x.sh); the program it starts is ended however the test ends:
 #   verdicts_on_bus.py PROGRAM XWIN
 import os
 import subprocess
@@ -21,7 +22,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-program, xwin = sys.argv[1], sys.argv[2]
+program, xwin_path = sys.argv[1], sys.argv[2]
 heard = []  # (kind, text) as a screen reader would receive them
 
 
@@ -57,13 +58,19 @@ def wait_for(what, check, seconds=10):
 def fail(message):
     print(f"FAIL: {message}")
     print(f"heard: {heard}")
-    app.kill()
     sys.exit(1)
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
-    pump(0.1)
+
+
+def xwin(*args):
+    """Waits for what the X server shows (wait-mapped, wait-focused); prints the window id."""
+    result = subprocess.run([xwin_path, *args], capture_output=True, text=True)
+    if result.returncode != 0:
+        fail(result.stderr.strip())
+    return result.stdout.strip()
 
 
 def application():
@@ -104,18 +111,15 @@ def press(window_title, button_name):
     if button is None:
         fail(f'no button "{button_name}" on "{window_title}"')
     button.do_action(0)
-    pump(0.2)
 
 
 def answer(keys_or_text, expected):
     """On the focused verb button: Space opens the dialog, then types and confirms."""
     before = len(heard)
     # No window manager runs here to give the window back the focus the dialog had.
-    window = subprocess.run([xwin, "wait-mapped", "present", "5000"], check=True,
-                            capture_output=True, text=True).stdout.strip()
-    xdotool("windowfocus", "--sync", window)
+    xdotool("windowfocus", "--sync", xwin("wait-mapped", "present", "5000"))
     xdotool("key", "space")
-    subprocess.run([xwin, "wait-mapped", "Conjugaison", "5000"], check=True, stdout=subprocess.DEVNULL)
+    xwin("wait-focused", "Conjugaison", "5000")
     if keys_or_text == "Escape":
         xdotool("key", "Escape")
     else:
@@ -135,38 +139,43 @@ listener.register("object:announcement")
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 app = subprocess.Popen([program], env=environment)
-subprocess.run([xwin, "wait-mapped", "la conjugaison", "10000"], check=True, stdout=subprocess.DEVNULL)
-main = wait_for("the program on the bus", lambda: frame("la conjugaison"))
-if main.get_role() != Atspi.Role.FRAME:
-    fail(f"the main window is exposed as {main.get_role_name()}, not as a frame")
-print("PASS: the main window is a frame")
+try:
+    xwin("wait-mapped", "la conjugaison", "10000")
+    main = wait_for("the program on the bus", lambda: frame("la conjugaison"))
+    if main.get_role() != Atspi.Role.FRAME:
+        fail(f"the main window is exposed as {main.get_role_name()}, not as a frame")
+    print("PASS: the main window is a frame")
 
-press("la conjugaison", "verbes au present")
-present = wait_for("the present window", lambda: frame("present"))
-if present.get_role() != Atspi.Role.FRAME:
-    fail(f"the present window is exposed as {present.get_role_name()}")
-print("PASS: the present window is a frame")
-subprocess.run([xwin, "wait-mapped", "present", "5000"], check=True, stdout=subprocess.DEVNULL)
-pump(0.3)
+    press("la conjugaison", "verbes au present")
+    present = wait_for("the present window", lambda: frame("present"))
+    if present.get_role() != Atspi.Role.FRAME:
+        fail(f"the present window is exposed as {present.get_role_name()}")
+    print("PASS: the present window is a frame")
+    xwin("wait-mapped", "present", "5000")
 
-answer("je vais tu vas il va nous allons vous allez ils vont", "C'est correct")
-answer("Escape", "C'est mal")
-answer("Escape", "C'est mal")  # the same verdict again is heard again
+    answer("je vais tu vas il va nous allons vous allez ils vont", "C'est correct")
+    answer("Escape", "C'est mal")
+    answer("Escape", "C'est mal")  # the same verdict again is heard again
 
-status = find(frame("present"), Atspi.Role.STATUS_BAR)
-if status is None or status.get_name() != "C'est mal":
-    fail(f"the last verdict is not readable as the status: {status and status.get_name()!r}")
-print("PASS: the last verdict stays readable as the status bar")
+    status = find(frame("present"), Atspi.Role.STATUS_BAR)
+    if status is None or status.get_name() != "C'est mal":
+        fail(f"the last verdict is not readable as the status: {status and status.get_name()!r}")
+    print("PASS: the last verdict stays readable as the status bar")
 
-press("present", "page accueil")
-wait_for("the main window again", lambda: frame("la conjugaison") and
-         frame("la conjugaison").get_state_set().contains(Atspi.StateType.SHOWING))
-press("la conjugaison", "verbes au present")
-pump(0.5)
-status = find(frame("present"), Atspi.Role.STATUS_BAR)
-if status is None or status.get_name():
-    fail(f"a stale verdict is still exposed after return and reopen: {status and status.get_name()!r}")
-print("PASS: after return and reopen nothing of the old verdict is exposed")
-
-app.terminate()
-app.wait(10)
+    press("present", "page accueil")
+    wait_for("the main window again", lambda: frame("la conjugaison") and
+             frame("la conjugaison").get_state_set().contains(Atspi.StateType.SHOWING))
+    press("la conjugaison", "verbes au present")
+    wait_for("the present window again", lambda: frame("present") and
+             frame("present").get_state_set().contains(Atspi.StateType.SHOWING))
+    status = find(frame("present"), Atspi.Role.STATUS_BAR)
+    if status is None or status.get_name():
+        fail(f"a stale verdict is still exposed after return and reopen: {status and status.get_name()!r}")
+    print("PASS: after return and reopen nothing of the old verdict is exposed")
+finally:
+    app.terminate()
+    try:
+        app.wait(10)
+    except subprocess.TimeoutExpired:
+        app.kill()
+        app.wait()

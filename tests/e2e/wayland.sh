@@ -3,37 +3,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The real program as a native Wayland client of a real compositor: weston, with its X11 backend,
-# runs as a window on the X server in $DISPLAY, so that xdotool can type and click into it. The
-# program is started with WAYLAND_DISPLAY and without DISPLAY: it can only talk Wayland.
+# runs as a window on a private X server, so that xdotool can type and click into it. The program
+# is started with WAYLAND_DISPLAY and without DISPLAY: it can only talk Wayland.
 # - its main window shows in the compositor's output;
 # - from the keyboard alone: Space opens "verbes au present", Space opens the answer dialog, a
 #   right answer and a wrong one are confirmed with Enter, and both verdicts are painted, the
 #   wrong one shorter than the right one;
 # - the close button of the window's frame ends the program with status 0.
-set -u
+# Which window has the keyboard is what the compositor says: the program runs with WAYLAND_DEBUG,
+# and the compositor's wl_keyboard.enter events name the surface, whose title the program set.
+#   wayland.sh PROGRAM XWIN
+source "$(dirname "$0")/lib.sh"
 app="$1"
 xwin="$2"
-source "$(dirname "$0")/../require_x.sh"
-work="$(mktemp -d)"
-weston_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-    wait 2>/dev/null
-    [ -n "${KEEP_SCREENSHOTS:-}" ] && echo "kept $work" || rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/weston.log" ] && tail -n 20 "$work/weston.log"
-    [ -f "$work/app.log" ] && tail -n 20 "$work/app.log"
-    exit 1
-}
+command -v weston >/dev/null || fail "weston is not installed (scripts/test.sh installs it)"
+start_x
 
 # A black desktop with no panel, no screen lock, no animations and no on-screen keyboard: whatever
-# is not black in a screenshot is the program's windows, as they are now.
-cat >"$work/weston.ini" <<'INI'
+# is not black in a screenshot is the program's windows (and the pointer), as they are now.
+cat >"$e2e_work/weston.ini" <<'INI'
 [core]
 idle-time=0
 [shell]
@@ -47,81 +35,100 @@ focus-animation=none
 [input-method]
 path=
 INI
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$e2e_work/runtime"
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
 socket=conjugaison-test
-weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=1024 \
-    --height=768 --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+spawn weston weston --config="$e2e_work/weston.ini" --backend=x11-backend.so --use-pixman \
+    --width=1024 --height=768 --socket="$socket" --idle-time=0
+wait_for 20 "weston's socket" test -S "$XDG_RUNTIME_DIR/$socket"
 compositor=$("$xwin" wait-mapped "Weston Compositor - screen0" 5000) || fail "no weston window"
-xdotool windowmove "$compositor" 0 0 windowfocus --sync "$compositor"
+xdotool windowmove --sync "$compositor" 0 0 windowfocus --sync "$compositor"
+# The pointer is drawn in the output's top-left corner, where a new machine's weston may leave it:
+# nothing here may depend on where the pointer or the windows are.
+xdotool mousemove --window "$compositor" 0 0
 
-env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
+spawn app env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app"
+app_pid=$spawned
 
-# shot NAME: a screenshot of the compositor's output; prints the bounding box of what is not black
-# as "W H X Y", and counts the pixels of the verdicts' colour, RGB(0, 0, 192), into NAME.count.
+# The title of the toplevel that has the keyboard now, read from the protocol log: which surface
+# each toplevel belongs to and its title (requests, "->"), and the keyboard's enter and leave
+# events. A toplevel destroyed (a window hidden) loses its title.
+keyboard_window() {
+    awk '
+        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+            match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+            match($0, /wl_surface@[0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1)
+        }
+        /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+            match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+            match($0, /xdg_toplevel@[0-9]+\)/); top = substr($0, RSTART, RLENGTH - 1)
+            toplevel_surface[top] = surface_of[xdg]
+        }
+        /-> xdg_toplevel@[0-9]+\.set_title\(/ {
+            match($0, /xdg_toplevel@[0-9]+/); top = substr($0, RSTART, RLENGTH)
+            match($0, /"[^"]*"/); title[toplevel_surface[top]] = substr($0, RSTART + 1, RLENGTH - 2)
+        }
+        /-> xdg_toplevel@[0-9]+\.destroy\(/ {
+            match($0, /xdg_toplevel@[0-9]+/); delete title[toplevel_surface[substr($0, RSTART, RLENGTH)]]
+        }
+        !/->/ && /wl_keyboard@[0-9]+\.enter\(/ { match($0, /wl_surface@[0-9]+/); focus = substr($0, RSTART, RLENGTH) }
+        !/->/ && /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+        END { if (focus in title) print title[focus] }
+    ' "$e2e_work/app.log"
+}
+has_keyboard() { [ "$(keyboard_window)" = "$1" ]; }
+
+# shot NAME: a screenshot of the compositor's output; counts its pixels of the verdicts' colour,
+# RGB(0, 0, 192), and those that are not the black desktop.
 shot() {
-    import -window "$compositor" "$work/$1.png" 2>/dev/null || fail "no screenshot"
-    convert "$work/$1.png" -fill white +opaque '#0000C0' -fill black -opaque '#0000C0' \
-        -format '%[fx:round(w*h*(1-mean))]' info: >"$work/$1.count"
-    convert "$work/$1.png" -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x] %[fx:page.y]' info: 2>/dev/null
+    import -window "$compositor" "$e2e_work/$1.png" 2>/dev/null || fail "no screenshot"
+    read -r verdict_pixels shown_pixels < <(convert "$e2e_work/$1.png" \
+        \( +clone -fill white +opaque '#0000C0' -fill black -opaque '#0000C0' \
+        -format '%[fx:round(w*h*(1-mean))] ' -write info: +delete \) \
+        -fill white +opaque black -format '%[fx:round(w*h*mean)]\n' info:)
 }
-# until WHAT TEST: takes screenshots until `TEST W H X Y COUNT` (the bounding box of what is shown,
-# and the count of verdict pixels) succeeds; fails after 20 seconds. Leaves the last values in
-# w h x y count.
-until_shown() {
-    local what="$1"
-    shift
-    for _ in $(seq 100); do
-        read -r w h x y < <(shot now)
-        count=$(cat "$work/now.count")
-        "$@" && return 0
-        sleep 0.2
-    done
-    fail "$what never showed (last: ${w}x$h+$x+$y, $count verdict pixels)"
-}
+# A window of the program, and not only the pointer, is painted.
+window_painted() { shot now && [ "$shown_pixels" -gt 90000 ]; }
+# The window titled $1 has the keyboard, and the output shows more than $2 verdict pixels.
+verdicts_on() { has_keyboard "$1" && shot now && [ "$verdict_pixels" -gt "$2" ]; }
 key() { xdotool key --window "$compositor" "$@"; }
-is_window() { [ "$w" -gt 300 ] && [ "$h" -gt 300 ]; }
-# The answer dialog is wider than any window it opens over.
-dialog_open() { [ "$w" -gt "$present_width" ]; }
-dialog_closed() { [ "$w" -eq "$present_width" ]; }
+type_line() { xdotool type --window "$compositor" --delay 5 "$1"; }
 
-until_shown "the main window" is_window
-main_width=$w
+wait_for 20 "the main window with the keyboard" has_keyboard "la conjugaison"
+wait_for 20 "the main window painted" window_painted
 echo "PASS: the main window shows in the compositor"
 tr '\0' '\n' <"/proc/$app_pid/environ" | grep -q '^DISPLAY=' && fail "the program can see an X server"
 tr '\0' '\n' <"/proc/$app_pid/environ" | grep -qx "WAYLAND_DISPLAY=$socket" || fail "no WAYLAND_DISPLAY"
 echo "PASS: the program runs with WAYLAND_DISPLAY=$socket and no DISPLAY"
+
 key space # "verbes au present", the first button, has the focus
-until_shown "the present window" eval '[ "$w" -ne "$main_width" ] && is_window'
-present_width=$w
+wait_for 20 "the present window with the keyboard" has_keyboard present
 key space # "Aller", the first verb button
-until_shown "the answer dialog" dialog_open
-xdotool type --window "$compositor" --delay 5 "je vais tu vas il va nous allons vous allez ils vont"
+wait_for 20 "the answer dialog with the keyboard" has_keyboard Conjugaison
+type_line "je vais tu vas il va nous allons vous allez ils vont"
 key Return
-until_shown "the first verdict" eval 'dialog_closed && [ "$count" -gt 100 ]'
-right=$count
+wait_for 20 "the first verdict" verdicts_on present 100
+right=$verdict_pixels
 key space
-until_shown "the answer dialog again" dialog_open
-xdotool type --window "$compositor" --delay 5 "je vais"
+wait_for 20 "the answer dialog again" has_keyboard Conjugaison
+type_line "je vais"
 key Return
-until_shown "the second verdict" eval 'dialog_closed && [ "$count" -gt $((right + 50)) ]'
-both=$count
+wait_for 20 "the second verdict" verdicts_on present $((right + 50))
+both=$verdict_pixels
 [ $((both - right)) -lt "$right" ] || fail "the second verdict is not the shorter C\`est mal"
 echo "PASS: both verdicts painted ($right pixels, then $((both - right)) more)"
 
+# Where the present window is: the largest region that is not black. The pointer, parked in the
+# output's bottom-right corner, stays a separate speck (or falls inside the window).
+xdotool mousemove --window "$compositor" 1023 767
+shot frame
+read -r w h x y < <(convert "$e2e_work/frame.png" -fill white +opaque black \
+    -define connected-components:verbose=true -connected-components 8 null: |
+    awk '$NF ~ /255,255,255|white/ { split($2, g, /[x+]/); if (g[1] * g[2] > best) {
+        best = g[1] * g[2]; box = g[1] " " g[2] " " g[3] " " g[4] } } END { print box }')
+[ "${w:-0}" -gt 300 ] && [ "${h:-0}" -gt 300 ] || fail "no window found in the output (${w:-}x${h:-})"
 # The frame Qt draws around the window has its close button at the top right.
 xdotool mousemove --window "$compositor" $((x + w - 16)) $((y + 14)) click 1
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.02
-done
-kill -0 "$app_pid" 2>/dev/null && fail "still running after the frame's close button"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" = 0 ] || fail "exit status $status"
+wait_exit "$app_pid" 5
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after the frame's close button"
 echo "PASS: the frame's close button ended the program with status 0"

@@ -2,119 +2,118 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The real program on the X server in $DISPLAY, driven from outside as a person would:
+# The real program on a private X server, driven from outside as a person would:
 # - at start exactly one window is mapped, the main window, found by its title;
 # - closing the main window or a tense window ends the program with status 0 within a second,
 #   whether or not Help or About is open;
 # - closing Help or About only hides it: the program goes on, with its window still on screen.
-set -u
+#   window_lifecycle.sh PROGRAM XWIN
+source "$(dirname "$0")/lib.sh"
 app="$1"
 xwin="$2"
-source "$(dirname "$0")/../require_x.sh"
 main="la conjugaison"
-pid=
-
-fail() {
-    echo "FAIL ($case): $*"
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
+start_x
 
 start() {
     case="$1"
-    "$app" &
-    pid=$!
+    echo "-- $case"
+    spawn app "$app"
+    pid=$spawned
     "$xwin" wait-mapped "$main" 10000 >/dev/null || fail "main window never mapped"
 }
 
 mapped() { [ "$("$xwin" count "$1")" = 1 ]; }
+window() { "$xwin" wait-mapped "$1" 5000 || fail "$1 never mapped"; }
 
 # Clicks at a point of the window titled $1 (window coordinates, menu bar included).
 click() {
-    xdotool mousemove --window "$("$xwin" wait-mapped "$1" 5000)" "$2" "$3" click 1
-    sleep 0.2
+    local id
+    id=$(window "$1")
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+# The main window's client area starts below its menu bar, whose height depends on the font.
+menu_height() {
+    local id
+    id=$(window "$main")
+    echo $(($(xwininfo -id "$id" | awk '/Height:/ {print $2}') - 561))
 }
 
 open_present() {
-    local menu=$(($(xwininfo -id "$("$xwin" wait-mapped "$main")" | awk '/Height:/ {print $2}') - 561))
-    click "$main" 112 $((menu + 148)) # "verbes au present"
-    "$xwin" wait-mapped present 5000 >/dev/null || fail "present never mapped"
+    click "$main" 112 $(($(menu_height) + 148)) # "verbes au present"
+    window present >/dev/null
+    "$xwin" wait-unmapped "$main" 5000 || fail "the main window stayed visible beside present"
 }
 
 # Opens Help or About from the menu bar and moves it off the main window (no window manager runs
 # here, so every window opens at the top-left corner, over the others).
 open_menu_window() { # x of the menu entry, title of its window
-    click "$main" "$1" 9
     local id
-    id=$("$xwin" wait-mapped "$2" 5000) || fail "$2 never mapped"
-    xdotool windowmove "$id" 800 500
-    sleep 0.2
+    click "$main" "$1" 9
+    id=$(window "$2")
+    xdotool windowmove --sync "$id" 800 500
+}
+
+# Closes Help or About, which must only hide it: the window goes, and the program answers the next
+# click (a program that had quit could not open the next window).
+close_info_window() { # title, then the x and title of the menu window to open next as the proof
+    "$xwin" close "$1" || fail "could not close $1"
+    "$xwin" wait-unmapped "$1" 5000 || fail "$1 still on screen after its close"
+    open_menu_window "$2" "$3"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended when $1 was closed"
+    mapped "$main" || fail "the main window went away with $1"
 }
 
 expect_exit_within_a_second() {
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.01
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running a second after the close"
-    wait "$pid"
-    local status=$?
-    [ "$status" = 0 ] || fail "exit status $status"
-    pid=
+    wait_exit "$pid" 1
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status"
     [ "$("$xwin" mapped-count)" = 0 ] || fail "windows left on screen"
     echo "PASS: $case"
 }
 
 start "one window at start; closing the main window ends the program"
-sleep 0.3 # let anything else that would come up come up
+# Nothing else may come up: a window shown at start would be mapped within this time.
+sleep 0.3
 [ "$("$xwin" mapped-count)" = 1 ] || fail "expected one mapped window, saw $("$xwin" mapped-count)"
 "$xwin" close "$main" || fail "could not close the main window"
 expect_exit_within_a_second
 
 start "closing a tense window ends the program"
 open_present
-mapped "$main" && fail "the main window stayed visible beside present"
 "$xwin" close present
 expect_exit_within_a_second
 
 start "closing Help or About only hides it"
 open_menu_window 130 помощь
-"$xwin" close помощь
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "the program ended when Help was closed"
-mapped помощь && fail "Help still on screen"
-mapped "$main" || fail "the main window went away"
-open_menu_window 45 "О программе"
-"$xwin" close "О программе"
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "the program ended when About was closed"
-open_menu_window 130 помощь # the same window comes back
+close_info_window помощь 45 "О программе"
+close_info_window "О программе" 130 помощь # the same Help window comes back
 open_present
 mapped помощь || fail "Help was hidden by the tense button"
 "$xwin" close present
 expect_exit_within_a_second
 
 # Drills once on the tense window titled $1: clicks its verb button at (x, y) in pixels, types a
-# line and confirms it with Enter.
+# line into the answer dialog once it has the keyboard, and confirms it with Enter.
 drill() {
     click "$1" "$2" "$3"
-    "$xwin" wait-mapped Conjugaison 5000 >/dev/null || fail "no answer dialog on $1"
+    "$xwin" wait-focused Conjugaison 5000 || fail "no answer dialog with the keyboard on $1"
     xdotool type --delay 1 "$4"
     xdotool key Return
-    sleep 0.2
+    "$xwin" wait-unmapped Conjugaison 5000 || fail "the answer dialog stayed open on $1"
 }
 
 start "every window, a drill on each tense window, then quit"
-menu=$(($(xwininfo -id "$("$xwin" wait-mapped "$main")" | awk '/Height:/ {print $2}') - 561))
+menu=$(menu_height)
 # title (_ for a space), tense button centre on the main window, verb button centre, return button centre (px)
 while read -r title tx ty vx vy rx ry; do
     title=${title//_/ }
     click "$main" "$tx" $((menu + ty))
-    "$xwin" wait-mapped "$title" 5000 >/dev/null || fail "$title never mapped"
+    window "$title" >/dev/null
     drill "$title" "$vx" "$vy" "je vais tu vas il va nous allons vous allez ils vont"
     drill "$title" "$vx" "$vy" "j\`ai"
     click "$title" "$rx" "$ry"
-    "$xwin" wait-mapped "$main" 5000 >/dev/null || fail "no way back from $title"
+    window "$main" >/dev/null
+    "$xwin" wait-unmapped "$title" 5000 || fail "$title stayed on screen beside the main window"
 done <<'WINDOWS'
 present 112 148 228 320 532 504
 passe_compase 120 268 548 48 192 504

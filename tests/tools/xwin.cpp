@@ -6,6 +6,8 @@
 // them to close as a window manager would (WM_DELETE_WINDOW).
 //
 //   xwin wait-mapped TITLE [TIMEOUT_MS]   prints the window id once a window so titled is mapped
+//   xwin wait-unmapped TITLE [TIMEOUT_MS] returns once no window so titled is mapped
+//   xwin wait-focused TITLE [TIMEOUT_MS]  returns once the keyboard focus is in a window so titled
 //   xwin count TITLE                      prints how many mapped windows have that title
 //   xwin close TITLE                      sends WM_DELETE_WINDOW to every window so titled
 //   xwin mapped-count                     prints how many top-level windows are mapped
@@ -90,6 +92,56 @@ int waitMapped(Display* display, const char* title, long timeoutMs)
     return 1;
 }
 
+int waitUnmapped(Display* display, const char* title, long timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (mappedWithTitle(display, title).empty())
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::fprintf(stderr, "xwin: \"%s\" still mapped after %ld ms\n", title, timeoutMs);
+    return 1;
+}
+
+// Whether the X input focus is in `window` or one of its descendants.
+bool hasFocus(Display* display, Window window)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    while (focus != None && focus != PointerRoot) {
+        if (focus == window)
+            return true;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int childCount = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &childCount))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return false;
+        focus = parent;
+    }
+    return false;
+}
+
+int waitFocused(Display* display, const char* title, long timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (Window w : mappedWithTitle(display, title)) {
+            if (hasFocus(display, w))
+                return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::fprintf(stderr, "xwin: the focus is not in \"%s\" after %ld ms\n", title, timeoutMs);
+    return 1;
+}
+
 int closeWindows(Display* display, const char* title)
 {
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -125,8 +177,8 @@ int ignoreXError(Display*, XErrorEvent*)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(
-            stderr, "usage: xwin wait-mapped|count|close TITLE [TIMEOUT_MS] | mapped-count\n");
+        std::fprintf(stderr,
+            "usage: xwin wait-mapped|wait-unmapped|wait-focused|count|close TITLE [TIMEOUT_MS] | mapped-count\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -139,6 +191,10 @@ int main(int argc, char** argv)
     int status = 2;
     if (command == "wait-mapped" && argc >= 3)
         status = waitMapped(display, argv[2], argc >= 4 ? std::atol(argv[3]) : 10000);
+    else if (command == "wait-unmapped" && argc >= 3)
+        status = waitUnmapped(display, argv[2], argc >= 4 ? std::atol(argv[3]) : 10000);
+    else if (command == "wait-focused" && argc >= 3)
+        status = waitFocused(display, argv[2], argc >= 4 ? std::atol(argv[3]) : 10000);
     else if (command == "count" && argc >= 3)
         status = (std::printf("%zu\n", mappedWithTitle(display, argv[2]).size()), 0);
     else if (command == "close" && argc >= 3)

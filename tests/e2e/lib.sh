@@ -1,0 +1,109 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by the end-to-end scripts. Each test owns what it starts: a work folder, its own X
+# server, and every process it starts through `spawn`. All of it is ended when the test ends, by
+# success, failure, Ctrl-C or a TERM from ctest, so tests can run side by side and leave nothing.
+#
+#   spawn NAME COMMAND...      starts COMMAND in the background, in a process group of its own
+#                              (so that whatever it starts in turn goes with it); output goes to
+#                              $e2e_work/NAME.log; its PID is left in $spawned
+#   start_x [SCREEN]           a private Xvfb; exports DISPLAY once the server accepts clients
+#   wait_for SECONDS WHAT CMD  runs CMD until it succeeds; fails with "WHAT never happened"
+#   wait_exit PID SECONDS      waits for a spawned process to end; its status in $exit_status
+#   fail MESSAGE               prints FAIL and the logs' last lines, and ends the test
+set -euo pipefail
+shopt -s inherit_errexit
+
+e2e_work="$(mktemp -d)"
+e2e_pids=()
+
+e2e_cleanup() {
+    local status=$? pid _
+    trap - EXIT INT TERM
+    for pid in "${e2e_pids[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+    for pid in "${e2e_pids[@]}"; do
+        for _ in $(seq 250); do
+            kill -0 -- "-$pid" 2>/dev/null || break
+            sleep 0.02
+        done
+        kill -KILL -- "-$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    if [ -n "${KEEP_E2E_WORK:-}" ]; then
+        echo "kept $e2e_work"
+    else
+        rm -rf "$e2e_work"
+    fi
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# On standard error, so that a failure inside $(...) is still shown.
+fail() {
+    local log
+    {
+        echo "FAIL: $*"
+        for log in "$e2e_work"/*.log; do
+            [ -s "$log" ] || continue
+            echo "--- last lines of $(basename "$log")"
+            tail -n 15 "$log"
+        done
+    } >&2
+    exit 1
+}
+
+spawn() {
+    local name="$1"
+    shift
+    setsid "$@" >"$e2e_work/$name.log" 2>&1 </dev/null &
+    spawned=$!
+    e2e_pids+=("$spawned")
+}
+
+wait_for() {
+    local seconds="$1" what="$2" deadline
+    shift 2
+    deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what never happened (waited $seconds s)"
+        sleep 0.02
+    done
+}
+
+wait_exit() {
+    local pid="$1" seconds="$2" deadline
+    deadline=$((SECONDS + seconds))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "process $pid still running after $seconds s"
+        sleep 0.01
+    done
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}
+
+# Without Xvfb the end-to-end tests are skipped (ctest shows 77 as skipped), except in CI, where
+# that is a failure: scripts/test.sh installs it.
+require_xvfb() {
+    command -v Xvfb >/dev/null && return 0
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: Xvfb is not installed (scripts/test.sh installs it)"
+        exit 1
+    fi
+    echo "SKIP: Xvfb is not installed; run the tests through scripts/test.sh"
+    exit 77
+}
+
+start_x() {
+    require_xvfb
+    # Xvfb picks a free display number and writes it to the descriptor once it accepts clients.
+    setsid Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
+        3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 </dev/null &
+    e2e_pids+=("$!")
+    wait_for 20 "the X server's start" grep -q . "$e2e_work/display"
+    export DISPLAY=":$(head -n 1 "$e2e_work/display")"
+}
