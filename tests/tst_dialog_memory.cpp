@@ -21,9 +21,11 @@ private Q_SLOTS:
 
 namespace {
 
+// Large blocks are mapped on their own, and glibc counts them apart.
 std::size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // Opens the dialog with a click on `button` and answers it the way the `round`-th learner would:

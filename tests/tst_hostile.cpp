@@ -9,6 +9,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <optional>
+
+// GCC says it builds with the address sanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +39,21 @@ qint64 peakResidentKiB()
     const auto match
         = QRegularExpression(u"VmHWM:\\s+(\\d+)"_s).match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// Bytes of live heap allocations, where the allocator tells: the address sanitizer's own count
+// (it keeps freed memory in quarantine, out of glibc's sight), or glibc's, whose large blocks are
+// mapped on their own and counted apart.
+std::optional<qint64> heapInUse()
+{
+#if defined(ADDRESS_SANITIZER)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return std::nullopt;
+#endif
 }
 
 } // namespace
@@ -75,9 +106,9 @@ void TestHostile::anyLineGetsTheOrdinaryVerdict()
 {
     QFETCH(QString, typed);
     QFETCH(bool, correct);
-    QString seen;
+    int questions = 0;
     WindowRegistry registry([&](QWidget*, const QString&) {
-        seen = typed;
+        ++questions;
         return typed;
     });
     registry.show(WindowId::Form2);
@@ -86,7 +117,7 @@ void TestHostile::anyLineGetsTheOrdinaryVerdict()
     QCOMPARE(window.clientArea().shownLines().size(), std::size_t(1));
     QCOMPARE(window.clientArea().shownLines().front().text,
         correct ? u"C`est correct"_s : u"C`est mal"_s);
-    QCOMPARE(seen, typed); // handed over untouched
+    QCOMPARE(questions, 1); // one question, one verdict: nothing asked again or judged twice
 
     // Still responsive: the event loop runs, the window repaints and the next drill works.
     bool ran = false;
@@ -97,11 +128,14 @@ void TestHostile::anyLineGetsTheOrdinaryVerdict()
     QCOMPARE(window.clientArea().shownLines().size(), std::size_t(2));
 }
 
-// A learner would need years to print this many; the position stays exact, and the window keeps
-// no more lines than fit on it.
+// A learner would need years to print this many; the position stays exact, the window keeps no
+// more lines than fit on it, and after a warm-up the heap does not grow.
 void TestHostile::aMillionVerdicts()
 {
+    constexpr qint64 kWarmUp = 10'000;
     constexpr qint64 kVerdicts = 1'000'000;
+    // A leak of a single byte a verdict would be a megabyte here.
+    constexpr qint64 kHeapGrowthBound = 64 * 1024;
     WindowRegistry registry([](QWidget*, const QString&) { return QString(); });
     registry.show(WindowId::Form2);
     TenseWindow& window = tenseWindow(registry, WindowId::Form2);
@@ -110,25 +144,35 @@ void TestHostile::aMillionVerdicts()
     const qint64 fits = ui::pixelsToTwips(surface.height()) / h + 1;
     const Exercise& aller = window.tense().exercises[0];
 
-    const qint64 before = peakResidentKiB();
+    const auto printVerdicts = [&](qint64 count) {
+        for (qint64 i = 0; i < count; ++i) {
+            RunExercise(window, aller);
+            if (i % 4096 == 0)
+                QCoreApplication::processEvents();
+        }
+        window.repaint();
+    };
+    printVerdicts(kWarmUp);
+    const qint64 peakBefore = peakResidentKiB();
+    const std::optional<qint64> heapBefore = heapInUse();
     QElapsedTimer timer;
     timer.start();
-    for (qint64 i = 0; i < kVerdicts; ++i) {
-        RunExercise(window, aller);
-        if (i % 4096 == 0)
-            QCoreApplication::processEvents();
-    }
-    const qint64 printMs = timer.restart();
-    window.repaint();
-    const qint64 paintMs = timer.elapsed();
-    const qint64 after = peakResidentKiB();
+    printVerdicts(kVerdicts);
+    const qint64 elapsedMs = timer.elapsed();
+    const std::optional<qint64> heapAfter = heapInUse();
 
-    QCOMPARE(surface.printPosition(), (ui::TwipsPoint {0, kVerdicts * h}));
+    QCOMPARE(surface.printPosition(), (ui::TwipsPoint {0, (kWarmUp + kVerdicts) * h}));
     QVERIFY(qint64(surface.shownLines().size()) <= fits);
     QCOMPARE(surface.shownLines().back().text, u"C`est mal"_s);
-    qInfo("%lld verdicts in %lld ms, repaint %lld ms; %zu lines kept; peak RSS %lld KiB before, "
+    qInfo("%lld verdicts and a repaint in %lld ms; %zu lines kept; peak RSS %lld KiB before, "
           "%lld KiB after",
-        kVerdicts, printMs, paintMs, surface.shownLines().size(), before, after);
+        kVerdicts, elapsedMs, surface.shownLines().size(), peakBefore, peakResidentKiB());
+    if (!heapBefore || !heapAfter)
+        QSKIP("this allocator does not say how much it holds: the heap was not measured");
+    const qint64 growth = *heapAfter - *heapBefore;
+    qInfo("heap in use: %lld bytes before, %lld after (%+lld)", *heapBefore, *heapAfter, growth);
+    QVERIFY2(growth < kHeapGrowthBound,
+        qPrintable(u"the heap grew by %1 bytes over %2 verdicts"_s.arg(growth).arg(kVerdicts)));
 }
 
 QTEST_MAIN(TestHostile)
