@@ -6,6 +6,8 @@
 
 chroot_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}/chroots"
 chroot_mirror="${CONJUGAISON_MIRROR:-http://deb.debian.org/debian}"
+# Packages downloaded inside the chroots, one folder per release, kept between runs.
+apt_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}/apt"
 
 # base_chroot RELEASE: prints the path of a pristine minimal chroot of RELEASE, made once.
 base_chroot() {
@@ -42,7 +44,7 @@ copy_chroot() {
 remove_chroot() {
     [ -e "$1" ] || return 0
     unmount_chroot "$1"
-    if findmnt -rn -o TARGET | grep -q "^$1/"; then
+    if [ -n "$(findmnt -rn -o TARGET | awk -v dir="$1/" 'index($0, dir) == 1')" ]; then
         echo "still mounted inside $1; not removing it" >&2
         return 1
     fi
@@ -58,24 +60,33 @@ mount_chroot() {
     cp -L /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
 }
 
+# unmount_chroot DIR: unmounts everything mounted below DIR, the deepest first.
 unmount_chroot() {
-    local dir="$1" m
-    for m in dev/shm dev/pts dev sys proc; do
-        mountpoint -q "$dir/$m" 2>/dev/null && umount -l "$dir/$m"
-    done
-    return 0
+    local target
+    findmnt -rn -o TARGET | awk -v dir="$1/" 'index($0, dir) == 1' | sort -r |
+        while read -r target; do umount -l "$target"; done
 }
 
-# in_chroot DIR COMMAND: runs a shell command inside DIR as root, with a clean environment.
+# in_chroot DIR [--bind SOURCE TARGET]... COMMAND: runs a shell command inside DIR as root, with a
+# clean environment; SOURCE is mounted at TARGET (inside DIR) meanwhile. Whatever happens,
+# Ctrl-C included, nothing stays mounted afterwards.
 in_chroot() {
-    local dir="$1" status=0
+    local dir="$1"
     shift
-    mount_chroot "$dir"
-    chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
-        /bin/bash -c "$*" || status=$?
-    unmount_chroot "$dir"
-    return "$status"
+    (
+        trap 'unmount_chroot "$dir"' EXIT
+        trap 'exit 130' INT
+        trap 'exit 143' TERM
+        mount_chroot "$dir"
+        while [ "$1" = --bind ]; do
+            mkdir -p "$dir$3"
+            mount --bind "$2" "$dir$3"
+            shift 3
+        done
+        chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+            /bin/bash -c "$*"
+    )
 }
 
 # copy_sources DIR: the working tree's files (tracked, and untracked but not ignored) into DIR/root/src.

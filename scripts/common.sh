@@ -4,6 +4,9 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 # Sourced, not run. Quiet when everything is already in place.
 
+# A failure inside $(...) stops the script too.
+shopt -s inherit_errexit
+
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages the program needs to build and run, on X11 and natively on Wayland.

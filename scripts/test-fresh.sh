@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The README's test command as a new developer meets it: a `git clone` of this repository's HEAD
+# in a fresh copy of a minimal Debian chroot, where nothing was installed by hand. Then the
+# end-to-end tests again, two at a time, five times over, in both builds: each test owns its X
+# server, compositor and bus, so they must pass side by side.
+#   scripts/test-fresh.sh RELEASE...    (root; bookworm for Debian 12, trixie for Debian 13)
+# The minimal chroots and the downloaded packages are cached under CONJUGAISON_CACHE (default
+# /var/cache/conjugaison); each run works in a new copy, removed afterwards.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$repo/scripts/chroot.sh"
+[ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
+[ $# -gt 0 ] || { echo "usage: scripts/test-fresh.sh RELEASE..." >&2; exit 2; }
+install_missing debootstrap git
+
+fresh=
+cleanup() {
+    [ -z "$fresh" ] || remove_chroot "$fresh"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+for release in "$@"; do
+    started=$SECONDS
+    echo "== Debian $release: the test command in a fresh chroot, from a git clone"
+    fresh="$(copy_chroot "$release" "fresh-$$")"
+    git clone --quiet "$repo" "$fresh/root/src"
+    # Downloaded packages are kept between runs; what is installed is not.
+    mkdir -p "$apt_cache/$release"
+    in_chroot "$fresh" --bind "$apt_cache/$release" /var/cache/apt/archives \
+        "cd /root/src && ./scripts/test.sh &&
+         for build in build build-asan; do
+             echo \"== The end-to-end tests two at a time, five times over (\$build)\"
+             (cd \$build && ctest -L e2e -j2 --repeat until-fail:5 --output-on-failure --timeout 300)
+         done" </dev/null
+    remove_chroot "$fresh"
+    fresh=
+    echo "Debian $release took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
+done
