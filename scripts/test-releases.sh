@@ -2,12 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Proves the program beyond the Debian 12 machine it runs on, as root:
-#  1. Debian 13: the README's test command, both builds, in a Debian 13 chroot;
-#  2. the package: built for Debian 12 and for Debian 13, checked by lintian, installed with
-#     apt-get into a clean chroot of its release, started on a private X server until its main
-#     window shows, then purged, after which nothing of it may remain.
-# With --packages-only, only the second part runs.
+# The package, as root: built for Debian 12 and for Debian 13, checked by lintian, installed with
+# apt-get into a clean chroot of its release, started on a private X server until its main window
+# shows, then purged, after which nothing of it may remain. (scripts/test-fresh.sh runs the test
+# command on both releases.)
 # Chroots are cached under CONJUGAISON_CACHE (default /var/cache/conjugaison): the first run makes
 # them (a few minutes), later runs reuse them.
 set -euo pipefail
@@ -17,7 +15,8 @@ source "$repo/scripts/chroot.sh"
 install_missing debootstrap lintian
 host_release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 
-# The development chroot of a release: the test command installs what it needs there once.
+# The chroot where the Debian 13 package is built: what the build needs is installed there once
+# and kept between runs.
 dev_chroot() {
     local dir
     dir="$(KEEP=1 copy_chroot "$1" dev)"
@@ -26,15 +25,18 @@ dev_chroot() {
     echo "$dir"
 }
 
-trixie="$(dev_chroot trixie)"
-if [ "${1:-}" != --packages-only ]; then
-    echo "== Debian 13 (trixie): the test command"
-    in_chroot "$trixie" "cd /root/src && ./scripts/test.sh" </dev/null
-fi
+packages="$(mktemp -d)"
+test_chroot=
+cleanup() {
+    rm -rf "$packages"
+    [ -z "$test_chroot" ] || remove_chroot "$test_chroot"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 echo "== The package, per release"
-packages="$(mktemp -d)"
-trap 'rm -rf "$packages"' EXIT
+trixie="$(dev_chroot trixie)"
 in_chroot "$trixie" "cd /root/src && ./scripts/package-deb.sh >/dev/null" </dev/null
 mkdir -p "$packages/trixie" "$packages/$host_release"
 cp "$trixie"/root/src/build-deb/conjugaison_*.deb "$packages/trixie/"
@@ -56,9 +58,9 @@ for release in "$host_release" trixie; do
         echo "FAIL: the packaged program carries a library search path"
         exit 1
     fi
-    dir="$(copy_chroot "$release" package-test)"
-    cp "$packages/$release/$deb" "$dir/tmp/"
-    in_chroot "$dir" "bash -s" <<'CHROOT' || { remove_chroot "$dir"; exit 1; }
+    test_chroot="$(copy_chroot "$release" package-test)"
+    cp "$packages/$release/$deb" "$test_chroot/tmp/"
+    in_chroot "$test_chroot" "bash -s" <<'CHROOT'
 set -euo pipefail
 apt-get update -qq
 # What the check itself uses, installed first so that it is not counted as the package's.
@@ -102,5 +104,6 @@ left=$(find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp \) 
 dpkg -s conjugaison >/dev/null 2>&1 && { echo "FAIL: still known to dpkg"; exit 1; }
 echo "PASS: purged, nothing left"
 CHROOT
-    remove_chroot "$dir"
+    remove_chroot "$test_chroot"
+    test_chroot=
 done

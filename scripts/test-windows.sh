@@ -7,11 +7,12 @@
 #  2. conjugaison.exe as a learner meets it: a tense window, a right and a wrong answer, both
 #     verdicts on screen, then the main window closed and the program ending with status 0;
 #  3. the installer, silently: the installed program starts, the uninstaller removes everything.
-# Needs the cross-built Qt (scripts/build-windows.sh makes it once per machine).
+# Needs the cross-built Qt (scripts/build-windows.sh makes it once per machine). The X server, the
+# window manager and the wine server are ended however the run ends.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/windows-qt.sh"
-install_missing "${windows_packages[@]}" imagemagick libx11-dev openbox
+install_missing "${windows_packages[@]}" imagemagick libx11-dev openbox xvfb x11-utils xdotool
 windows_qt_cached || {
     echo "The cross-built Qt is not cached: run scripts/build-windows.sh first" >&2
     exit 1
@@ -21,23 +22,20 @@ windows_qt_cached || {
 configure "$repo/build"
 cmake --build "$repo/build" --target xwin -- --quiet
 
-work="$(mktemp -d)"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$repo/tests/e2e/lib.sh"
+export WINEPREFIX="$e2e_work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+start_x
 # A desktop has a window manager, and wine relies on one: without it, wine waits two seconds for
 # every window it shows or hides to change state, and the tests crawl.
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
-    set -euo pipefail
-    openbox --sm-disable >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
-    # One wine server for the whole run: by default it stops three seconds after its last program
-    # ends and the next one starts a new server, reading the registry back from disk meanwhile.
-    mkdir -p "$WINEPREFIX"
-    wineserver -p
-    wineboot --init >/dev/null 2>&1
-    (cd "$1/build-windows" && ctest --output-on-failure)
-    bash "$1/tests/windows/e2e_wine.sh" "$1/build-windows" "$1/build/tests/xwin"
-' -- "$repo"
+spawn openbox openbox --sm-disable
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_for 20 "the window manager's start" window_manager_running
+# One wine server for the whole run: by default it stops three seconds after its last program ends
+# and the next one starts a new server, reading the registry back from disk meanwhile. It is no
+# child of ours: `wineserver -k` ends the server of this prefix when the run ends.
+mkdir -p "$WINEPREFIX"
+at_exit wineserver -k
+wineserver -p
+wineboot --init >/dev/null 2>&1
+(cd "$repo/build-windows" && ctest --output-on-failure)
+bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$repo/build/tests/xwin"

@@ -12,15 +12,23 @@
 #   wait_for SECONDS WHAT CMD  runs CMD until it succeeds; fails with "WHAT never happened"
 #   wait_exit PID SECONDS      waits for a spawned process to end; its status in $exit_status
 #   fail MESSAGE               prints FAIL and the logs' last lines, and ends the test
+#   at_exit COMMAND...         runs COMMAND first when the test ends (for a daemon that is not a
+#                              child, such as a persistent wine server)
 set -euo pipefail
 shopt -s inherit_errexit
 
 e2e_work="$(mktemp -d)"
 e2e_pids=()
+e2e_exit_commands=()
+
+at_exit() { e2e_exit_commands+=("$*"); }
 
 e2e_cleanup() {
-    local status=$? pid _
+    local status=$? pid command _
     trap - EXIT INT TERM
+    for command in "${e2e_exit_commands[@]}"; do
+        eval "$command" || true
+    done
     for pid in "${e2e_pids[@]}"; do
         kill -TERM -- "-$pid" 2>/dev/null || true
     done

@@ -10,81 +10,70 @@
 #   installed program starts, and the silent uninstaller leaves nothing behind: no files, no
 #   shortcut, no entry in Apps and features.
 #   e2e_wine.sh BUILD_WINDOWS_DIR XWIN
-set -u
+source "$(dirname "$0")/../e2e/lib.sh"
 build="$1"
 xwin="$2"
 main="la conjugaison"
 pid=
-fail() {
-    echo "FAIL: $*"
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-focus() { # TITLE: what a window manager would do when the learner clicks on the window
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: scripts/test-windows.sh runs this on its X server"
+
+# focus TITLE: what a window manager does when the learner clicks on the window; returns once the
+# window has the keyboard.
+focus() {
     local id
     id=$("$xwin" wait-mapped "$1" 10000) || fail "no window titled $1"
     xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-    sleep 0.3
-}
-key() {
-    xdotool key "$@"
-    sleep 0.7
+    "$xwin" wait-focused "$1" 10000 || fail "$1 does not take the keyboard"
 }
 # verdict_pixels TITLE: how many pixels of the verdicts' colour, RGB(0, 0, 192), the window shows.
 verdict_pixels() {
-    import -window "$("$xwin" wait-mapped "$1" 5000)" "$work/shot.png" 2>/dev/null || fail "no screenshot"
-    convert "$work/shot.png" -fill white +opaque '#0000C0' -fill black -opaque '#0000C0' \
+    local id
+    id=$("$xwin" wait-mapped "$1" 5000) || fail "no window titled $1"
+    import -window "$id" "$e2e_work/shot.png" 2>/dev/null || fail "no screenshot"
+    convert "$e2e_work/shot.png" -fill white +opaque '#0000C0' -fill black -opaque '#0000C0' \
         -format '%[fx:round(w*h*(1-mean))]' info:
 }
+more_verdict_pixels_than() { [ "$(verdict_pixels present)" -gt "$1" ]; }
 # start EXE: runs it under wine and waits for its main window.
 start() {
-    wine "$1" >/dev/null 2>&1 &
-    pid=$!
+    spawn app wine "$1"
+    pid=$spawned
     "$xwin" wait-mapped "$main" 30000 >/dev/null || fail "$1: no main window"
-    sleep 1
 }
 # close_main: asks the main window to close, as its close box would; the program must end with 0.
 close_main() {
     "$xwin" close "$main" || fail "could not close the main window"
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running ten seconds after the main window was closed"
-    wait "$pid"
-    local status=$?
+    wait_exit "$pid" 10
     pid=
-    [ "$status" = 0 ] || fail "exit status $status"
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# answer LINE: on the présent window, Space on the focused verb button opens the answer dialog;
+# the line is typed once the dialog has the keyboard, and confirmed.
+answer() {
+    focus present
+    xdotool key space
+    focus Conjugaison
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    "$xwin" wait-unmapped Conjugaison 10000 || fail "the answer dialog stayed open"
+}
 
 start "$build/conjugaison.exe"
 echo "PASS: conjugaison.exe shows its main window"
 focus "$main"
-key space # "verbes au present", the first button, has the focus
+xdotool key space # "verbes au present", the first button, has the focus
 "$xwin" wait-mapped present 10000 >/dev/null || fail "the present window did not open"
-focus present
-key space # "Aller"
-"$xwin" wait-mapped Conjugaison 10000 >/dev/null || fail "no answer dialog"
-focus Conjugaison
-xdotool type --delay 20 "je vais tu vas il va nous allons vous allez ils vont"
-key Return
+answer "je vais tu vas il va nous allons vous allez ils vont" # "Aller" has the focus
+wait_for 20 "a verdict painted after the right answer" more_verdict_pixels_than 100
 right=$(verdict_pixels present)
-focus present
-key space
-"$xwin" wait-mapped Conjugaison 10000 >/dev/null || fail "no answer dialog the second time"
-focus Conjugaison
-xdotool type --delay 20 "je vais"
-key Return
+answer "je vais"
+wait_for 20 "a second verdict painted" more_verdict_pixels_than $((right + 50))
 both=$(verdict_pixels present)
-[ "$right" -gt 100 ] || fail "no verdict painted after the right answer ($right pixels)"
-[ $((both - right)) -gt 50 ] || fail "no second verdict painted ($right then $both pixels)"
 [ $((both - right)) -lt "$right" ] || fail "the second verdict is not the shorter C\`est mal"
 echo "PASS: both verdicts on screen ($right pixels, then $((both - right)) more)"
 focus present
 for _ in $(seq 13); do xdotool key Tab; done
-key Return # "page accueil"
+xdotool key Return # "page accueil"
 "$xwin" wait-mapped "$main" 10000 >/dev/null || fail "no way back to the main window"
 close_main
 echo "PASS: closing the main window ended the program with status 0"
@@ -111,11 +100,8 @@ round_trip() {
     echo "PASS: $mode: the installed program starts and ends with status 0"
     wine "$installed/uninstall.exe" /S "/$mode" >/dev/null 2>&1
     # The uninstaller runs on from a copy of itself in the temporary folder.
-    for _ in $(seq 100); do
-        [ -e "$installed" ] || break
-        sleep 0.2
-    done
-    [ -e "$installed" ] && fail "$mode: left behind: $(cd "$installed" && find . -type f)"
+    gone() { [ ! -e "$installed" ]; }
+    wait_for 20 "$mode: the uninstaller's removal of $installed" gone
     [ -e "$shortcut" ] && fail "$mode: the Start-menu shortcut is left behind"
     wine reg query "$key_name" >/dev/null 2>&1 && fail "$mode: the uninstall entry is left behind"
     echo "PASS: $mode: the uninstaller removed everything"
