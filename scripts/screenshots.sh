@@ -10,24 +10,21 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 out="$(realpath -m "${1:-$repo/docs}")"
 
-if [ -z "${CONJUGAISON_SHOTS_INNER:-}" ]; then
-    install_missing "${run_packages[@]}" "${test_packages[@]}" xdotool imagemagick
-    build "$repo/build"
-    mkdir -p "$out"
-    CONJUGAISON_SHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        "$0" "$out"
-fi
+install_missing "${run_packages[@]}" "${test_packages[@]}"
+build "$repo/build"
+mkdir -p "$out"
 
+# A private X server and the program, both ended however this script ends.
+source "$repo/tests/e2e/lib.sh"
+start_x
+spawn app env QT_QPA_PLATFORM=xcb "$repo/build/conjugaison"
 xwin="$repo/build/tests/xwin"
-"$repo/build/conjugaison" &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
 
 window() { "$xwin" wait-mapped "$1" 5000; }
 shot() {
     local id
-    sleep 0.4
     id=$(window "$1")
+    sleep 0.4 # the window paints itself after it is mapped
     import -window "$id" "$out/$2.png"
     echo "wrote $out/$2.png"
 }
@@ -39,14 +36,13 @@ click_button() {
     offset=$(($(xwininfo -id "$id" | awk '/Height:/ {print $2}') - $6 / 15))
     [ "$offset" -gt 0 ] || offset=0
     xdotool mousemove --window "$id" $((($2 + $4 / 2) / 15)) $((offset + ($3 + $5 / 2) / 15)) click 1
-    sleep 0.3
 }
 
 # Answers the open answer dialog: types a line and presses Enter, or presses Escape.
 answer() {
-    "$xwin" wait-mapped Conjugaison 5000 >/dev/null
+    "$xwin" wait-focused Conjugaison 5000
     if [ "$1" = cancel ]; then xdotool key Escape; else xdotool type --delay 1 "$1" && xdotool key Return; fi
-    sleep 0.3
+    "$xwin" wait-unmapped Conjugaison 5000
 }
 
 main="la conjugaison"
@@ -69,10 +65,11 @@ click_button present 6960 7200 2055 735 8610 # page accueil
 xdotool mousemove --window "$(window "$main")" 45 9 click 1
 shot "О программе" about
 "$xwin" close "О программе"
-sleep 0.3
+"$xwin" wait-unmapped "О программе" 5000
 xdotool mousemove --window "$(window "$main")" 130 9 click 1
 shot помощь help
 "$xwin" close помощь
+"$xwin" wait-unmapped помощь 5000
 
 if [ -n "${ALL:-}" ]; then
     visit() { # title, tense button, verb button, return button (twips), client height
