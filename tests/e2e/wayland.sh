@@ -52,27 +52,28 @@ app_pid=$spawned
 
 # The title of the toplevel that has the keyboard now, read from the protocol log: which surface
 # each toplevel belongs to and its title (requests, "->"), and the keyboard's enter and leave
-# events. A toplevel destroyed (a window hidden) loses its title.
+# events. A toplevel destroyed (a window hidden) loses its title. (libwayland 1.22 and later write
+# an object as interface#id, earlier ones as interface@id.)
 keyboard_window() {
     awk '
-        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
-            match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
-            match($0, /wl_surface@[0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1)
+        /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
+            match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+            match($0, /wl_surface[@#][0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1)
         }
-        /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
-            match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
-            match($0, /xdg_toplevel@[0-9]+\)/); top = substr($0, RSTART, RLENGTH - 1)
+        /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
+            match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+            match($0, /xdg_toplevel[@#][0-9]+\)/); top = substr($0, RSTART, RLENGTH - 1)
             toplevel_surface[top] = surface_of[xdg]
         }
-        /-> xdg_toplevel@[0-9]+\.set_title\(/ {
-            match($0, /xdg_toplevel@[0-9]+/); top = substr($0, RSTART, RLENGTH)
+        /-> xdg_toplevel[@#][0-9]+\.set_title\(/ {
+            match($0, /xdg_toplevel[@#][0-9]+/); top = substr($0, RSTART, RLENGTH)
             match($0, /"[^"]*"/); title[toplevel_surface[top]] = substr($0, RSTART + 1, RLENGTH - 2)
         }
-        /-> xdg_toplevel@[0-9]+\.destroy\(/ {
-            match($0, /xdg_toplevel@[0-9]+/); delete title[toplevel_surface[substr($0, RSTART, RLENGTH)]]
+        /-> xdg_toplevel[@#][0-9]+\.destroy\(/ {
+            match($0, /xdg_toplevel[@#][0-9]+/); delete title[toplevel_surface[substr($0, RSTART, RLENGTH)]]
         }
-        !/->/ && /wl_keyboard@[0-9]+\.enter\(/ { match($0, /wl_surface@[0-9]+/); focus = substr($0, RSTART, RLENGTH) }
-        !/->/ && /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+        !/->/ && /wl_keyboard[@#][0-9]+\.enter\(/ { match($0, /wl_surface[@#][0-9]+/); focus = substr($0, RSTART, RLENGTH) }
+        !/->/ && /wl_keyboard[@#][0-9]+\.leave\(/ { focus = "" }
         END { if (focus in title) print title[focus] }
     ' "$e2e_work/app.log"
 }
