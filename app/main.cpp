@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Conjugaison: a drill in writing out French conjugations.
-#include "app/window_registry.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,7 +19,7 @@ int main(int, char* argv[])
     // would cost start-up time converting it for the window manager.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon-48.png")));
 
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
+    Program program;
+    program.registry().show(WindowId::Main);
     return QApplication::exec();
 }

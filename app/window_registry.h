@@ -1,27 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Owns the nine windows. Each is created the first time anything refers to it and lives until the
-// program ends: leaving a window hides it, so it keeps its place and its state.
+// Owns the nine windows. Each is made by the factory it was given the first time anything refers
+// to it, and lives until the program ends: leaving a window hides it, so it keeps its place and its
+// state. Closing the main window or a tense window ends the program.
 #pragma once
 
 #include "app/close_policy.h"
-#include "app/window_id.h"
-#include "ui/background_picture.h"
-#include "ui/line_dialog.h"
+#include "drill/navigator.h"
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
-class WindowRegistry
+class WindowRegistry : public Navigator
 {
 public:
-    // Without an asker of their own, the tense windows ask through the real answer dialog.
-    explicit WindowRegistry(ui::LineAsker asker = {});
-    ~WindowRegistry();
+    using Factory = std::function<std::unique_ptr<QWidget>(WindowId)>;
+
+    explicit WindowRegistry(Factory factory);
+    ~WindowRegistry() override;
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
@@ -30,22 +30,11 @@ public:
     // The instance if it exists yet, without creating it.
     QWidget* existing(WindowId id) const;
 
-    // Visible, modeless, ownerless, in front. A visible window is only brought to the front.
-    void show(WindowId id);
-    void hide(WindowId id);
-
-    // The background picture, decoded on first use and shared by every window that shows it.
-    ui::BackgroundPicture& backgroundPicture();
-
-    // How the tense windows ask for an answer.
-    const ui::LineAsker& asker() const { return m_asker; }
+    void show(WindowId id) override;
+    void hide(WindowId id) override;
 
 private:
-    std::unique_ptr<QWidget> create(WindowId id);
-
-    ui::LineDialog m_lineDialog; // outlives the windows its dialog may belong to
-    ui::LineAsker m_asker;
-    std::optional<ui::BackgroundPicture> m_picture;
+    Factory m_factory;
     ClosePolicy m_closePolicy; // outlives the windows it watches
     std::array<std::unique_ptr<QWidget>, kWindowCount> m_windows;
 };

@@ -4,8 +4,8 @@
 // Everything that sets one tense window apart from the others: data only.
 #pragma once
 
-#include "app/window_id.h"
 #include "drill/exercise.h"
+#include "drill/window_id.h"
 #include "ui/descriptions.h"
 
 #include <span>

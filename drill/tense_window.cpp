@@ -3,23 +3,24 @@
 
 #include "drill/tense_window.h"
 
-#include "app/window_registry.h"
 #include "drill/verdict.h"
 
 #include <QPushButton>
 
-TenseWindow::TenseWindow(WindowRegistry& registry, const TenseDescription& tense)
-    : ui::FormWindow(tense.window, &registry.backgroundPicture())
-    , m_registry(registry)
+TenseWindow::TenseWindow(const TenseDescription& tense, Navigator& navigator,
+    ui::BackgroundPicture& picture, const ui::LineAsker& asker)
+    : ui::FormWindow(tense.window, &picture)
     , m_tense(tense)
+    , m_navigator(navigator)
+    , m_asker(asker)
 {
     addButtons(tense.buttons);
     for (const Exercise& exercise : tense.exercises) {
         connect(button(exercise.button), &QPushButton::clicked, this,
-            [this, &exercise] { RunExercise(*this, exercise); });
+            [this, &exercise] { runExercise(*this, exercise); });
     }
     connect(
-        button(tense.returnButton), &QPushButton::clicked, this, [this] { ReturnToMain(*this); });
+        button(tense.returnButton), &QPushButton::clicked, this, [this] { returnToMain(*this); });
 }
 
 void TenseWindow::print(QLatin1StringView verdict)
@@ -27,14 +28,14 @@ void TenseWindow::print(QLatin1StringView verdict)
     clientArea().printLine(verdict);
 }
 
-void RunExercise(TenseWindow& window, const Exercise& exercise)
+void runExercise(TenseWindow& window, const Exercise& exercise)
 {
-    const QString typed = window.registry().asker()(&window, exercise.prompt);
+    const QString typed = window.asker()(&window, exercise.prompt);
     window.print(verdictText(judge(typed, exercise.expected)));
 }
 
-void ReturnToMain(TenseWindow& window)
+void returnToMain(TenseWindow& window)
 {
-    window.registry().hide(window.id());
-    window.registry().show(WindowId::Form1);
+    window.navigator().hide(window.id());
+    window.navigator().show(WindowId::Main);
 }

@@ -5,7 +5,7 @@
 // scripted asker) or by typing into the real modal dialog.
 #pragma once
 
-#include "app/window_registry.h"
+#include "app/program.h"
 #include "drill/tense_window.h"
 #include "ui/form_window.h"
 

@@ -3,9 +3,9 @@
 //
 // At home on the desktop: the whole drill from the keyboard, a readable answer field, and what
 // assistive technology is told.
+#include "pages/main/main_window.h"
 #include "test_support.h"
 #include "ui/accessibility.h"
-#include "windows/main/main_window.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -107,13 +107,14 @@ void TestDesktop::answerFieldIsReadable()
 // it, and Enter on the return button goes back to the main window: no mouse at all.
 void TestDesktop::keyboardOnlyDrill()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    QWidget& main = registry.window(WindowId::Form1);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    QWidget& main = registry.window(WindowId::Main);
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QCOMPARE(focused(), &buttonOf(main, u"Command1"));
     pressOnFocus(Qt::Key_Space); // "verbes au present"
-    TenseWindow& present = tenseWindow(registry, WindowId::Form2);
+    TenseWindow& present = tenseWindow(registry, WindowId::Present);
     QVERIFY(QTest::qWaitForWindowActive(&present));
     QVERIFY(!main.isVisible());
 
@@ -152,7 +153,8 @@ void TestDesktop::keyboardOnlyDrill()
 
 void TestDesktop::everyControlHasItsName()
 {
-    WindowRegistry registry;
+    Program program;
+    WindowRegistry& registry = program.registry();
     for (std::size_t i = 0; i < kWindowCount; ++i) {
         QWidget& window = registry.window(WindowId(i));
         registry.show(WindowId(i));
@@ -181,9 +183,10 @@ void TestDesktop::verdictsReachAssistiveTechnology()
 {
     ScriptedAnswers answers;
     answers.lines = {u"je vais tu vas il va nous allons vous allez ils vont"_s, u"non"_s, u"non"_s};
-    WindowRegistry registry(answers.asker());
-    registry.show(WindowId::Form2);
-    TenseWindow& present = tenseWindow(registry, WindowId::Form2);
+    Program program(answers.asker());
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& present = tenseWindow(registry, WindowId::Present);
     QAccessibleInterface* announcer = nullptr;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&present);
     std::function<void(QAccessibleInterface*)> find = [&](QAccessibleInterface* a) {
@@ -224,7 +227,7 @@ void TestDesktop::verdictsReachAssistiveTechnology()
 
     // Back to the main window and in again: a blank page, and nothing left to be heard.
     click(present, u"Command14");
-    click(registry.window(WindowId::Form1), u"Command1");
+    click(registry.window(WindowId::Main), u"Command1");
     QVERIFY(present.isVisible());
     QVERIFY(present.clientArea().shownLines().empty());
     QCOMPARE(exposedStatus(present), QString());

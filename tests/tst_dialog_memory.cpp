@@ -66,8 +66,9 @@ void TestDialogMemory::heapStaysFlatOverThousandsOfDialogs()
     // offscreen platform asks for none and would hide the fault.
     if (QGuiApplication::platformName() != u"xcb")
         QSKIP("needs a real X server (QT_QPA_PLATFORM=xcb)");
-    WindowRegistry registry;
-    const std::array<WindowId, 2> tenses {WindowId::Form2, WindowId::Form3};
+    Program program;
+    WindowRegistry& registry = program.registry();
+    const std::array<WindowId, 2> tenses {WindowId::Present, WindowId::PasseCompose};
     constexpr int kWarmUp = 300;
     constexpr int kMeasured = 1200;
     std::size_t warm = 0;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// RunExercise end to end: through the real modal dialog for a few answers, and through the seam
+// runExercise end to end: through the real modal dialog for a few answers, and through the seam
 // for every exercise of every tense window.
 #include "drill/tenses/tenses.h"
 #include "drill/verdict.h"
@@ -72,7 +72,9 @@ void TestDrill::realDialog()
     QFETCH(QString, verdict);
     const TenseDescription& description = *allTenses()[std::size_t(tense)];
 
-    WindowRegistry registry; // the real dialog
+    Program program; // the real dialog
+
+    WindowRegistry& registry = program.registry();
     registry.show(description.id);
     TenseWindow& window = tenseWindow(registry, description.id);
     auto seen = std::make_shared<SeenDialog>();
@@ -133,7 +135,8 @@ void TestDrill::everyAnswerEarnsCorrectOnItsButton()
     answers.lines.push_back(expected);
     for (const QString& line : wrong)
         answers.lines.push_back(line);
-    WindowRegistry registry(answers.asker());
+    Program program(answers.asker());
+    WindowRegistry& registry = program.registry();
     registry.show(tense->id);
     TenseWindow& window = tenseWindow(registry, tense->id);
     for (qsizetype i = 0; i <= wrong.size(); ++i)
@@ -153,9 +156,10 @@ void TestDrill::verdictsStackOneLineApart()
 {
     ScriptedAnswers answers;
     answers.lines = {u"je vais tu vas il va nous allons vous allez ils vont"_s, QString(), u"x"_s};
-    WindowRegistry registry(answers.asker());
-    registry.show(WindowId::Form2);
-    TenseWindow& window = tenseWindow(registry, WindowId::Form2);
+    Program program(answers.asker());
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& window = tenseWindow(registry, WindowId::Present);
     for (int i = 0; i < 3; ++i)
         click(window, u"Command1");
     const auto& surface = window.clientArea();

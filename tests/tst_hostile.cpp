@@ -107,12 +107,13 @@ void TestHostile::anyLineGetsTheOrdinaryVerdict()
     QFETCH(QString, typed);
     QFETCH(bool, correct);
     int questions = 0;
-    WindowRegistry registry([&](QWidget*, const QString&) {
+    Program program([&](QWidget*, const QString&) {
         ++questions;
         return typed;
     });
-    registry.show(WindowId::Form2);
-    TenseWindow& window = tenseWindow(registry, WindowId::Form2);
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& window = tenseWindow(registry, WindowId::Present);
     click(window, u"Command1");
     QCOMPARE(window.clientArea().shownLines().size(), std::size_t(1));
     QCOMPARE(window.clientArea().shownLines().front().text,
@@ -136,9 +137,10 @@ void TestHostile::aMillionVerdicts()
     constexpr qint64 kVerdicts = 1'000'000;
     // A leak of a single byte a verdict would be a megabyte here.
     constexpr qint64 kHeapGrowthBound = 64 * 1024;
-    WindowRegistry registry([](QWidget*, const QString&) { return QString(); });
-    registry.show(WindowId::Form2);
-    TenseWindow& window = tenseWindow(registry, WindowId::Form2);
+    Program program([](QWidget*, const QString&) { return QString(); });
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& window = tenseWindow(registry, WindowId::Present);
     const auto& surface = window.clientArea();
     const qint64 h = surface.lineHeightTwips();
     const qint64 fits = ui::pixelsToTwips(surface.height()) / h + 1;
@@ -146,7 +148,7 @@ void TestHostile::aMillionVerdicts()
 
     const auto printVerdicts = [&](qint64 count) {
         for (qint64 i = 0; i < count; ++i) {
-            RunExercise(window, aller);
+            runExercise(window, aller);
             if (i % 4096 == 0)
                 QCoreApplication::processEvents();
         }

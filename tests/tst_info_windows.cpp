@@ -3,10 +3,10 @@
 //
 // The Help and About windows: their texts, how the boxes show them, their geometry and colours,
 // and that closing one only hides it.
+#include "pages/info/info_windows.h"
+#include "pages/main/main_window.h"
 #include "test_support.h"
 #include "ui/colour.h"
-#include "windows/info/info_windows.h"
-#include "windows/main/main_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -58,9 +58,10 @@ void TestInfoWindows::helpTextIsExact()
 
 void TestInfoWindows::helpBoxShowsSevenLinesTheLastWrapped()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form8);
-    QWidget& help = registry.window(WindowId::Form8);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Help);
+    QWidget& help = registry.window(WindowId::Help);
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QPlainTextEdit& box = textBox(help);
     QCOMPARE(box.toPlainText(), kHelpText.toString().replace(u"\r\n"_s, u"\n"_s));
@@ -88,9 +89,9 @@ void TestInfoWindows::geometry_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QRect>("box");
-    QTest::addRow("help") << int(WindowId::Form8) << u"помощь"_s << QSize(332, 305)
+    QTest::addRow("help") << int(WindowId::Help) << u"помощь"_s << QSize(332, 305)
                           << QRect(48, 24, 249, 225);
-    QTest::addRow("about") << int(WindowId::Form9) << u"О программе"_s << QSize(312, 206)
+    QTest::addRow("about") << int(WindowId::About) << u"О программе"_s << QSize(312, 206)
                            << QRect(32, 32, 257, 145);
 }
 
@@ -100,7 +101,8 @@ void TestInfoWindows::geometry()
     QFETCH(QString, title);
     QFETCH(QSize, client);
     QFETCH(QRect, box);
-    WindowRegistry registry;
+    Program program;
+    WindowRegistry& registry = program.registry();
     registry.show(WindowId(id));
     auto& window = static_cast<ui::FormWindow&>(registry.window(WindowId(id)));
     QCOMPARE(window.windowTitle(), title);
@@ -120,11 +122,12 @@ void TestInfoWindows::geometry()
 
 void TestInfoWindows::typedTextSurvivesCloseAndReopen()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Form1));
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Main));
     main.aboutEntry()->trigger();
-    QWidget& about = registry.window(WindowId::Form9);
+    QWidget& about = registry.window(WindowId::About);
     QPlainTextEdit& box = textBox(about);
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, u"merci"_s);
@@ -135,7 +138,7 @@ void TestInfoWindows::typedTextSurvivesCloseAndReopen()
     QVERIFY(!about.isVisible());
     QVERIFY(main.isVisible()); // closing About does not end the program's work
     main.aboutEntry()->trigger();
-    QCOMPARE(&registry.window(WindowId::Form9), &about);
+    QCOMPARE(&registry.window(WindowId::About), &about);
     QVERIFY(about.isVisible());
     QCOMPARE(box.toPlainText(), typed);
 }

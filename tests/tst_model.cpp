@@ -8,9 +8,9 @@
 //   MODEL_SEED=<seed> MODEL_STEPS=<steps> tst_model
 // MODEL_STEPS alone shortens (or lengthens) the run of every seed.
 #include "drill/tenses/tenses.h"
+#include "pages/main/main_window.h"
 #include "test_support.h"
 #include "ui/twips.h"
-#include "windows/main/main_window.h"
 
 #include <QAction>
 #include <QRandomGenerator>
@@ -34,7 +34,7 @@ struct Model
 
 constexpr int tenseIndex(WindowId id)
 {
-    return int(indexOf(id) - indexOf(WindowId::Form2));
+    return int(indexOf(id) - indexOf(WindowId::Present));
 }
 
 class Run
@@ -42,9 +42,9 @@ class Run
 public:
     explicit Run(quint32 seed)
         : m_random(seed)
-        , m_registry([this](QWidget* parent, const QString& prompt) { return ask(parent, prompt); })
+        , m_program([this](QWidget* parent, const QString& prompt) { return ask(parent, prompt); })
     {
-        m_registry.show(WindowId::Form1);
+        m_registry.show(WindowId::Main);
         m_model.exists[0] = m_model.visible[0] = true;
     }
 
@@ -67,7 +67,8 @@ private:
 
     std::optional<WindowId> visibleTense() const
     {
-        for (std::size_t i = indexOf(WindowId::Form2); i <= indexOf(WindowId::Form7); ++i)
+        for (std::size_t i = indexOf(WindowId::Present); i <= indexOf(WindowId::PlusQueParfait);
+             ++i)
             if (m_model.visible[i])
                 return WindowId(i);
         return std::nullopt;
@@ -77,12 +78,12 @@ private:
 
     void act()
     {
-        if (visible(WindowId::Form1))
+        if (visible(WindowId::Main))
             actOnMain();
         else
             actOnTense(*visibleTense());
         // Now and then close an open Help or About window from its title bar.
-        for (WindowId info : {WindowId::Form8, WindowId::Form9}) {
+        for (WindowId info : {WindowId::Help, WindowId::About}) {
             if (visible(info) && pick(6) == 0) {
                 m_log << u"close %1"_s.arg(int(indexOf(info)) + 1);
                 m_registry.window(info).close();
@@ -93,7 +94,7 @@ private:
 
     void actOnMain()
     {
-        auto& main = static_cast<MainWindow&>(m_registry.window(WindowId::Form1));
+        auto& main = static_cast<MainWindow&>(m_registry.window(WindowId::Main));
         const int choice = pick(8);
         if (choice == 6) {
             m_log << u"menu Помощь"_s;
@@ -104,7 +105,7 @@ private:
             main.aboutEntry()->trigger();
             m_model.exists[8] = m_model.visible[8] = true;
         } else {
-            const auto tense = WindowId(int(WindowId::Form2) + choice);
+            const auto tense = WindowId(int(WindowId::Present) + choice);
             m_log << u"main Command%1"_s.arg(choice + 1);
             click(main, u"Command%1"_s.arg(choice + 1));
             m_model.visible[0] = false;
@@ -184,7 +185,7 @@ private:
             m_instances[i] = w;
             if (w->isVisible() != m_model.visible[i])
                 return u"Form%1 visible: %2"_s.arg(i + 1).arg(w->isVisible());
-            workVisible += i <= indexOf(WindowId::Form7) && w->isVisible();
+            workVisible += i <= indexOf(WindowId::PlusQueParfait) && w->isVisible();
         }
         if (workVisible != 1)
             return u"%1 of the main and tense windows are visible"_s.arg(workVisible);
@@ -212,7 +213,8 @@ private:
 
     QRandomGenerator m_random;
     ui::LineDialog m_lineDialog; // the real dialog, for some answers; outlives the windows
-    WindowRegistry m_registry;
+    Program m_program;
+    WindowRegistry& m_registry = m_program.registry();
     Model m_model;
     std::array<QWidget*, kWindowCount> m_instances {};
     QStringList m_log;

@@ -3,8 +3,8 @@
 //
 // The window registry and the moves between windows: lazy single instances, hide before show,
 // and print positions that survive a hide and belong to one window each.
+#include "pages/main/main_window.h"
 #include "test_support.h"
-#include "windows/main/main_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -55,34 +55,37 @@ int TestNavigation::createdCount(const WindowRegistry& registry)
 
 void TestNavigation::startupCreatesOnlyTheMainWindow()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
     QCOMPARE(createdCount(registry), 1);
-    QWidget* main = registry.existing(WindowId::Form1);
+    QWidget* main = registry.existing(WindowId::Main);
     QVERIFY(main && main->isVisible());
     QCOMPARE(main->windowTitle(), QStringLiteral("la conjugaison"));
 }
 
 void TestNavigation::windowsAreCreatedOnceOnFirstReference()
 {
-    WindowRegistry registry;
-    QVERIFY(!registry.existing(WindowId::Form2));
-    QWidget* first = &registry.window(WindowId::Form2);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    QVERIFY(!registry.existing(WindowId::Present));
+    QWidget* first = &registry.window(WindowId::Present);
     QVERIFY(!first->isVisible()); // created hidden
-    QCOMPARE(&registry.window(WindowId::Form2), first);
-    registry.show(WindowId::Form2);
-    registry.hide(WindowId::Form2);
-    registry.show(WindowId::Form2);
-    QCOMPARE(registry.existing(WindowId::Form2), first);
+    QCOMPARE(&registry.window(WindowId::Present), first);
+    registry.show(WindowId::Present);
+    registry.hide(WindowId::Present);
+    registry.show(WindowId::Present);
+    QCOMPARE(registry.existing(WindowId::Present), first);
     QCOMPARE(createdCount(registry), 1);
 }
 
 void TestNavigation::tenseButtonHidesMainThenShowsTense()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    QWidget& main = registry.window(WindowId::Form1);
-    QWidget& present = registry.window(WindowId::Form2);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    QWidget& main = registry.window(WindowId::Main);
+    QWidget& present = registry.window(WindowId::Present);
     VisibilityLog log;
     log.watch(main);
     log.watch(present);
@@ -94,11 +97,12 @@ void TestNavigation::tenseButtonHidesMainThenShowsTense()
 
 void TestNavigation::returnButtonHidesTenseThenShowsMain()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    QWidget& main = registry.window(WindowId::Form1);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    QWidget& main = registry.window(WindowId::Main);
     click(main, u"Command1");
-    QWidget& present = registry.window(WindowId::Form2);
+    QWidget& present = registry.window(WindowId::Present);
     VisibilityLog log;
     log.watch(main);
     log.watch(present);
@@ -111,11 +115,12 @@ void TestNavigation::returnButtonHidesTenseThenShowsMain()
 void TestNavigation::reopenedWindowIsTheSameWithItsPrintPosition()
 {
     ScriptedAnswers answers;
-    WindowRegistry registry(answers.asker());
-    registry.show(WindowId::Form1);
-    QWidget& main = registry.window(WindowId::Form1);
+    Program program(answers.asker());
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    QWidget& main = registry.window(WindowId::Main);
     click(main, u"Command1");
-    TenseWindow& present = tenseWindow(registry, WindowId::Form2);
+    TenseWindow& present = tenseWindow(registry, WindowId::Present);
     const qint64 h = present.clientArea().lineHeightTwips();
     QVERIFY(h > 0);
     QCOMPARE(present.clientArea().printPosition(), (ui::TwipsPoint {0, 0}));
@@ -127,7 +132,7 @@ void TestNavigation::reopenedWindowIsTheSameWithItsPrintPosition()
     click(present, u"Command14");
     QVERIFY(present.clientArea().shownLines().empty()); // the old lines are gone with the hide
     click(main, u"Command1");
-    QCOMPARE(&tenseWindow(registry, WindowId::Form2), &present);
+    QCOMPARE(&tenseWindow(registry, WindowId::Present), &present);
     QVERIFY(present.isVisible() && present.clientArea().shownLines().empty());
     click(present, u"Command5");
     QCOMPARE(present.clientArea().shownLines().back().at, (ui::TwipsPoint {0, 2 * h}));
@@ -137,40 +142,42 @@ void TestNavigation::reopenedWindowIsTheSameWithItsPrintPosition()
 void TestNavigation::printPositionsAreKeptPerWindow()
 {
     ScriptedAnswers answers;
-    WindowRegistry registry(answers.asker());
-    registry.show(WindowId::Form2);
-    TenseWindow& present = tenseWindow(registry, WindowId::Form2);
+    Program program(answers.asker());
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& present = tenseWindow(registry, WindowId::Present);
     click(present, u"Command1");
     click(present, u"Command1");
-    ReturnToMain(present);
-    OpenTenseWindow(registry, WindowId::Form3);
-    TenseWindow& compose = tenseWindow(registry, WindowId::Form3);
+    returnToMain(present);
+    openTenseWindow(registry, WindowId::PasseCompose);
+    TenseWindow& compose = tenseWindow(registry, WindowId::PasseCompose);
     QCOMPARE(compose.clientArea().printPosition(), (ui::TwipsPoint {0, 0}));
     click(compose, u"Command1");
     QCOMPARE(compose.clientArea().printPosition().y, compose.clientArea().lineHeightTwips());
     QCOMPARE(present.clientArea().printPosition().y, 2 * present.clientArea().lineHeightTwips());
     QVERIFY(!present.isVisible() && compose.isVisible()
-        && !registry.window(WindowId::Form1).isVisible());
+        && !registry.window(WindowId::Main).isVisible());
 }
 
 void TestNavigation::menuEntriesOpenOneHelpAndOneAbout()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Form1));
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Main));
     QCOMPARE(main.helpEntry()->text(), QStringLiteral("Помощь"));
     QCOMPARE(main.aboutEntry()->text(), QStringLiteral("О программе"));
     main.helpEntry()->trigger();
-    QWidget* help = registry.existing(WindowId::Form8);
+    QWidget* help = registry.existing(WindowId::Help);
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("помощь"));
     main.helpEntry()->trigger();
-    QCOMPARE(registry.existing(WindowId::Form8), help);
-    QVERIFY(!registry.existing(WindowId::Form9));
+    QCOMPARE(registry.existing(WindowId::Help), help);
+    QVERIFY(!registry.existing(WindowId::About));
 
     main.aboutEntry()->trigger();
     main.aboutEntry()->trigger();
-    QWidget* about = registry.existing(WindowId::Form9);
+    QWidget* about = registry.existing(WindowId::About);
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
     QVERIFY(main.isVisible());
@@ -182,16 +189,17 @@ void TestNavigation::menuEntriesOpenOneHelpAndOneAbout()
 
 void TestNavigation::tenseButtonLeavesHelpAndAboutVisible()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Form1));
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Main));
     main.helpEntry()->trigger();
     main.aboutEntry()->trigger();
     click(main, u"Command2");
     QVERIFY(!main.isVisible());
-    QVERIFY(registry.window(WindowId::Form3).isVisible());
-    QVERIFY(registry.window(WindowId::Form8).isVisible());
-    QVERIFY(registry.window(WindowId::Form9).isVisible());
+    QVERIFY(registry.window(WindowId::PasseCompose).isVisible());
+    QVERIFY(registry.window(WindowId::Help).isVisible());
+    QVERIFY(registry.window(WindowId::About).isVisible());
 }
 
 QTEST_MAIN(TestNavigation)

@@ -40,7 +40,8 @@ void TestScaling::windows_data()
 void TestScaling::windows()
 {
     QFETCH(int, id);
-    WindowRegistry registry;
+    Program program;
+    WindowRegistry& registry = program.registry();
     registry.show(WindowId(id));
     auto& window = static_cast<ui::FormWindow&>(registry.window(WindowId(id)));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -64,7 +65,7 @@ void TestScaling::windows()
                       .arg(button->height())));
     }
     if (d.backgroundPicture) {
-        const QPixmap& picture = registry.backgroundPicture().pixmap();
+        const QPixmap& picture = program.backgroundPicture().pixmap();
         QVERIFY(picture.devicePixelRatio() >= std::min(expectedRatio(), 2.0));
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(820, 616));
     }
@@ -75,9 +76,10 @@ void TestScaling::windows()
 void TestScaling::verdictLinesFollowThePrintPosition()
 {
     ScriptedAnswers answers;
-    WindowRegistry registry(answers.asker());
-    registry.show(WindowId::Form2);
-    TenseWindow& window = tenseWindow(registry, WindowId::Form2);
+    Program program(answers.asker());
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& window = tenseWindow(registry, WindowId::Present);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     constexpr int kLines = 3;
     for (int i = 0; i < kLines; ++i)

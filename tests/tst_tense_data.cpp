@@ -46,7 +46,7 @@ void TestTenseData::windows()
     QFETCH(QString, returnButton);
     QFETCH(int, returnTabIndex);
     const TenseDescription& t = *allTenses()[std::size_t(index)];
-    QCOMPARE(t.id, WindowId(int(WindowId::Form2) + index));
+    QCOMPARE(t.id, WindowId(int(WindowId::Present) + index));
     QCOMPARE(&tenseFor(t.id), &t);
     QCOMPARE(t.window.name.toString(), u"Form%1"_s.arg(index + 2));
     QCOMPARE(t.window.caption.toString(), caption);
@@ -94,12 +94,13 @@ void TestTenseData::answersAreWellFormed()
                     qPrintable(where + u": "_s + c));
             QVERIFY2(answer.size() >= 44 && answer.size() <= 181, qPrintable(where));
             QVERIFY2(answer.front().isLetter(), qPrintable(where));
-            const bool keepsFinalSpace
-                = t->id == WindowId::Form3 && (e.button == u"Command1" || e.button == u"Command6");
+            const bool keepsFinalSpace = t->id == WindowId::PasseCompose
+                && (e.button == u"Command1" || e.button == u"Command6");
             QVERIFY2(answer.endsWith(u' ') == keepsFinalSpace, qPrintable(where));
             if (keepsFinalSpace)
                 QVERIFY2(!answer.endsWith(u"  "_s), qPrintable(where));
-            QVERIFY2(answer.contains(u"  "_s) == (t->id == WindowId::Form7), qPrintable(where));
+            QVERIFY2(
+                answer.contains(u"  "_s) == (t->id == WindowId::PlusQueParfait), qPrintable(where));
         }
     }
     QCOMPARE(total, 62);

@@ -44,7 +44,7 @@ QList<QPushButton*> TestWindows::focusChain(QWidget& window)
 void TestWindows::layout_data()
 {
     QTest::addColumn<int>("id");
-    for (std::size_t i = 0; i < indexOf(WindowId::Form8); ++i)
+    for (std::size_t i = 0; i < indexOf(WindowId::Help); ++i)
         QTest::addRow("Form%d", int(i + 1)) << int(i);
 }
 
@@ -52,7 +52,8 @@ void TestWindows::layout_data()
 void TestWindows::layout()
 {
     QFETCH(int, id);
-    WindowRegistry registry;
+    Program program;
+    WindowRegistry& registry = program.registry();
     registry.show(WindowId(id));
     auto& window = static_cast<ui::FormWindow&>(registry.window(WindowId(id)));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -87,9 +88,10 @@ void TestWindows::layout()
 
 void TestWindows::mainWindowButtons()
 {
-    WindowRegistry registry;
-    registry.show(WindowId::Form1);
-    QWidget& main = registry.window(WindowId::Form1);
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    QWidget& main = registry.window(WindowId::Main);
     const QStringList captions = {u"verbes au present"_s, u"verbes au passe compose"_s,
         u"verbes au passe simple"_s, u"verbes au futur  simple"_s, u"verbes a l`imparfait"_s,
         u"verbes au plus-que-parfait"_s};
@@ -108,7 +110,7 @@ void TestWindows::mainWindowButtons()
 void TestWindows::presentWindowData()
 {
     const TenseDescription& present = *allTenses()[0];
-    QCOMPARE(present.id, WindowId::Form2);
+    QCOMPARE(present.id, WindowId::Present);
     QCOMPARE(present.window.caption.toString(), u"present"_s);
     QCOMPARE(present.buttons.size(), std::size_t(14));
     QCOMPARE(present.exercises.size(), std::size_t(13));
@@ -129,9 +131,9 @@ void TestWindows::promptsNameTheVerb()
                 [&](const ui::ButtonDescription& b) { return b.name == e.button; });
             QVERIFY(button != tense->buttons.end());
             const QString where = tense->window.name.toString() + u' ' + e.button.toString();
-            if (tense->id == WindowId::Form3 && e.button == u"Command1")
+            if (tense->id == WindowId::PasseCompose && e.button == u"Command1")
                 QCOMPARE(QString(e.prompt), u"Conjugue le verbe"_s);
-            else if (tense->id == WindowId::Form5 && e.button == u"Command12")
+            else if (tense->id == WindowId::FuturSimple && e.button == u"Command12")
                 QVERIFY2(e.prompt.startsWith("Conjugue le verbe "_L1) && e.prompt.size() > 18
                         && QChar(e.prompt.at(18)).isUpper(),
                     qPrintable(where));

@@ -3,8 +3,6 @@
 
 #include "ui/accessibility.h"
 
-#include "ui/form_window.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -18,8 +16,6 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1StringView(FormWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1StringView(PrintedStatus::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     if (className == QLatin1StringView(LineAnnouncer::staticMetaObject.className()))

@@ -14,9 +14,8 @@ namespace ui {
 // accent ("C`est correct"); spoken, that is an apostrophe, not "C grave est".
 QString spokenForm(QStringView text);
 
-// Gives the program's own widgets their roles: every form window is a frame (so that "read title"
-// answers), the printed-line status a status bar, the announcer a notification. Call once the
-// application object exists; a second call does nothing.
+// Gives the widgets below their roles: the printed-line status a status bar, the announcer a
+// notification. Call once the application object exists; a second call does nothing.
 void installAccessibleRoles();
 
 // The last printed line that can still be seen on a page, exposed as the page's status, so that a

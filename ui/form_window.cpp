@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 #include "ui/wrap_button.h"
 
+#include <QAccessibleWidget>
 #include <QBackingStore>
 #include <QEvent>
 #include <QHideEvent>
@@ -28,12 +29,24 @@ QColor textColour(const WindowDescription& d)
     return d.textColour ? toQColor(*d.textColour) : QColor(Qt::black);
 }
 
+// Every form window is a frame to assistive technology (a plain QWidget would be a filler), so
+// that a screen reader's "read title" answers. Asked for subclasses too.
+QAccessibleInterface* formWindowRole(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && className == QLatin1StringView(FormWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 FormWindow::FormWindow(const WindowDescription& description, BackgroundPicture* picture)
     : m_description(description)
     , m_client(new PrintSurface(picture, windowFont(description), textColour(description), this))
 {
+    static const bool roleInstalled = (QAccessible::installFactory(formWindowRole), true);
+    Q_UNUSED(roleInstalled)
     installAccessibleRoles();
     setObjectName(description.name.toString());
     setWindowTitle(description.caption.toString());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form5: the futur simple.
+// The futur simple window.
 #include "drill/tenses/tenses.h"
 
 #include <array>
@@ -47,7 +47,7 @@ constexpr std::array<Exercise, 12> kExercises {{
 }};
 // clang-format on
 
-constexpr TenseDescription kTense {WindowId::Form5,
+constexpr TenseDescription kTense {WindowId::FuturSimple,
     tense_frame::window(u"Form5", u"futur simple", 11400, 8625), kButtons, kExercises,
     u"Command13"};
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form6: the imparfait.
+// The imparfait window.
 #include "drill/tenses/tenses.h"
 
 #include <array>
@@ -42,7 +42,7 @@ constexpr std::array<Exercise, 10> kExercises {{
 }};
 // clang-format on
 
-constexpr TenseDescription kTense {WindowId::Form6,
+constexpr TenseDescription kTense {WindowId::Imparfait,
     tense_frame::window(u"Form6", u"imparfait", 10515, 8070), kButtons, kExercises, u"Command11"};
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form3: the passé composé.
+// The passé composé window.
 #include "drill/tenses/tenses.h"
 
 #include <array>
@@ -36,7 +36,7 @@ constexpr std::array<Exercise, 7> kExercises {{
 }};
 // clang-format on
 
-constexpr TenseDescription kTense {WindowId::Form3,
+constexpr TenseDescription kTense {WindowId::PasseCompose,
     tense_frame::window(u"Form3", u"passe compase", 9435, 8235), kButtons, kExercises, u"Command8"};
 
 } // namespace

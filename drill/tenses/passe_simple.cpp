@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form4: the passé simple.
+// The passé simple window.
 #include "drill/tenses/tenses.h"
 
 #include <array>
@@ -44,7 +44,7 @@ constexpr std::array<Exercise, 11> kExercises {{
 }};
 // clang-format on
 
-constexpr TenseDescription kTense {WindowId::Form4,
+constexpr TenseDescription kTense {WindowId::PasseSimple,
     tense_frame::window(u"Form4", u"passe simple", 10470, 8385), kButtons, kExercises,
     u"Command12"};
 

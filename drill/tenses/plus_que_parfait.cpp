@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form7: the plus-que-parfait.
+// The plus-que-parfait window.
 #include "drill/tenses/tenses.h"
 
 #include <array>
@@ -40,7 +40,7 @@ constexpr std::array<Exercise, 9> kExercises {{
 }};
 // clang-format on
 
-constexpr TenseDescription kTense {WindowId::Form7,
+constexpr TenseDescription kTense {WindowId::PlusQueParfait,
     tense_frame::window(u"Form7", u"plus-que-parfait", 10590, 8145), kButtons, kExercises,
     u"Command7"};
 

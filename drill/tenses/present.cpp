@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form2: the présent.
+// The présent window.
 #include "drill/tenses/tenses.h"
 
 #include <array>
@@ -49,7 +49,7 @@ constexpr std::array<Exercise, 13> kExercises {{
 }};
 // clang-format on
 
-constexpr TenseDescription kTense {WindowId::Form2,
+constexpr TenseDescription kTense {WindowId::Present,
     tense_frame::window(u"Form2", u"present", 9330, 8610), kButtons, kExercises, u"Command14"};
 
 } // namespace

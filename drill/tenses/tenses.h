@@ -8,14 +8,14 @@
 
 #include <array>
 
-const TenseDescription& presentTense(); // Form2
-const TenseDescription& passeComposeTense(); // Form3
-const TenseDescription& passeSimpleTense(); // Form4
-const TenseDescription& futurSimpleTense(); // Form5
-const TenseDescription& imparfaitTense(); // Form6
-const TenseDescription& plusQueParfaitTense(); // Form7
+const TenseDescription& presentTense();
+const TenseDescription& passeComposeTense();
+const TenseDescription& passeSimpleTense();
+const TenseDescription& futurSimpleTense();
+const TenseDescription& imparfaitTense();
+const TenseDescription& plusQueParfaitTense();
 
-// Every tense window, in the order of the main window's buttons (Form2 to Form7).
+// Every tense window, in the order of the main window's buttons (présent to plus-que-parfait).
 inline std::array<const TenseDescription*, 6> allTenses()
 {
     return {&presentTense(), &passeComposeTense(), &passeSimpleTense(), &futurSimpleTense(),
@@ -25,5 +25,5 @@ inline std::array<const TenseDescription*, 6> allTenses()
 // The tense window's data by its id.
 inline const TenseDescription& tenseFor(WindowId id)
 {
-    return *allTenses()[indexOf(id) - indexOf(WindowId::Form2)];
+    return *allTenses()[indexOf(id) - indexOf(WindowId::Present)];
 }

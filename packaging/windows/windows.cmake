@@ -28,8 +28,8 @@ foreach(font ${embedded_fonts})
     get_filename_component(name ${font} NAME)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
 endforeach()
-qt_add_resources(conjugaison_core "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
-target_compile_definitions(conjugaison_core PUBLIC CONJUGAISON_EMBEDDED_FONTS)
+qt_add_resources(conjugaison_ui "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
+target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_FONTS)
 
 # Icon, version information and manifest (per-monitor DPI awareness, Windows 10 and 11).
 configure_file(${windows_dir}/conjugaison.manifest ${PROJECT_BINARY_DIR}/conjugaison.manifest @ONLY)

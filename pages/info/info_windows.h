@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Form8 (Help) and Form9 (About): one editable text box each, holding a fixed text.
+// Help and About: one editable text box each, holding a fixed text.
 #pragma once
 
 #include <QStringView>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/info/info_windows.h"
+#include "pages/info/info_windows.h"
 
 #include "ui/form_window.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/main/main_window.h"
+#include "pages/main/main_window.h"
 
-#include "app/window_registry.h"
+#include "drill/tenses/tenses.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -32,31 +32,30 @@ constexpr std::array<ui::MenuEntryDescription, 2> kMenu {{
     {u"помощь", u"Помощь"},
 }};
 
-// The window each tense button opens, by the button's place in kButtons.
-constexpr std::array<WindowId, 6> kOpens {WindowId::Form2, WindowId::Form3, WindowId::Form4,
-    WindowId::Form5, WindowId::Form6, WindowId::Form7};
-
 } // namespace
 
-MainWindow::MainWindow(WindowRegistry& registry)
-    : ui::FormWindow(kWindow, &registry.backgroundPicture())
+MainWindow::MainWindow(Navigator& navigator, ui::BackgroundPicture& picture)
+    : ui::FormWindow(kWindow, &picture)
 {
     addButtons(kButtons);
+    // The buttons stand in the order of the tense table: each opens its tense's window.
+    const auto tenses = allTenses();
+    static_assert(std::tuple_size_v<decltype(tenses)> == kButtons.size());
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const WindowId tense = kOpens[i];
+        const WindowId tense = tenses[i]->id;
         connect(button(kButtons[i].name), &QPushButton::clicked, this,
-            [&registry, tense] { OpenTenseWindow(registry, tense); });
+            [&navigator, tense] { openTenseWindow(navigator, tense); });
     }
 
     const QList<QAction*> entries = addMenuBar(kMenu);
     m_about = entries[0];
     m_help = entries[1];
-    connect(m_about, &QAction::triggered, this, [&registry] { registry.show(WindowId::Form9); });
-    connect(m_help, &QAction::triggered, this, [&registry] { registry.show(WindowId::Form8); });
+    connect(m_about, &QAction::triggered, this, [&navigator] { navigator.show(WindowId::About); });
+    connect(m_help, &QAction::triggered, this, [&navigator] { navigator.show(WindowId::Help); });
 }
 
-void OpenTenseWindow(WindowRegistry& registry, WindowId tense)
+void openTenseWindow(Navigator& navigator, WindowId tense)
 {
-    registry.hide(WindowId::Form1);
-    registry.show(tense);
+    navigator.hide(WindowId::Main);
+    navigator.show(tense);
 }
