@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstddef>
 #include <optional>
 
 // GCC says it builds with the address sanitizer by a macro, clang by a feature.
@@ -21,7 +22,9 @@
 #endif
 
 #if defined(ADDRESS_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (declared in <sanitizer/allocator_interface.h>, which not every
+// compiler package ships).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
