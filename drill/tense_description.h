@@ -22,14 +22,23 @@ struct TenseDescription
 // The tense window frame every tense shares.
 namespace tense_frame {
 
-inline constexpr ui::FontDescription kWindowFont {u"Script MT Bold", 20.25, 700, 0};
+inline constexpr ui::FontDescription kWindowFont {u"Script MT Bold", 20.25, 700};
 inline constexpr ui::ColourValue kTextColour = 0x00C00000u;
 inline constexpr QStringView kReturnCaption = u"page accueil";
+inline constexpr ui::FontDescription kReturnFont {u"Pristina", 18, 700};
 inline constexpr ui::ColourValue kReturnBackground = 0x000040C0u;
 
 constexpr ui::WindowDescription window(QStringView name, QStringView caption, int width, int height)
 {
-    return {name, caption, width, height, kWindowFont, kTextColour, true};
+    return {name, caption, width, height, kWindowFont, kTextColour};
+}
+
+// "page accueil", in its own colour, at its place on each window.
+constexpr ui::ButtonDescription returnButton(QStringView name, int left, int top, int width,
+    int height, const ui::FontDescription& font = kReturnFont)
+{
+    return {name, kReturnCaption, left, top, width, height, font, ui::ButtonLook::Graphical,
+        kReturnBackground};
 }
 
 } // namespace tense_frame

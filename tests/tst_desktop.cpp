@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +47,7 @@ class TestDesktop : public QObject
 
 private Q_SLOTS:
     void answerFieldIsReadable();
+    void parentGoesWhileDialogIsOpen();
     void keyboardOnlyDrill();
     void everyControlHasItsName();
     void verdictsReachAssistiveTechnology();
@@ -101,6 +103,37 @@ void TestDesktop::answerFieldIsReadable()
     QVERIFY(!again.undo);
     QVERIFY(again.fieldHasFocus);
     QCOMPARE(again.label, u"Conjugue le verbe Avoir"_s);
+}
+
+// The window the dialog opens over is destroyed while the dialog is open, half an answer typed:
+// the dialog goes with it, the question counts as unanswered, and the next question gets a new
+// dialog over its own window.
+void TestDesktop::parentGoesWhileDialogIsOpen()
+{
+    ui::LineDialog asker;
+    auto doomed = std::make_unique<QWidget>();
+    doomed->show();
+    QPointer<QInputDialog> opened;
+    whenDialogOpens([&](QInputDialog& dialog) {
+        opened = &dialog;
+        typeIntoFocus(u"je vais tu"_s);
+        doomed.reset();
+    });
+    QCOMPARE(asker.ask(doomed.get(), u"Conjugue le verbe Aller"_s), QString());
+    QVERIFY(!doomed);
+    QVERIFY(opened.isNull()); // gone with its window
+    QVERIFY(!QApplication::activeModalWidget());
+
+    QWidget next;
+    next.show();
+    QPointer<QWidget> nextParent;
+    whenDialogOpens([&](QInputDialog& dialog) {
+        nextParent = dialog.parentWidget();
+        typeIntoFocus(u"je vais"_s);
+        pressOnFocus(Qt::Key_Return);
+    });
+    QCOMPARE(asker.ask(&next, u"Conjugue le verbe Aller"_s), u"je vais"_s);
+    QCOMPARE(nextParent.data(), &next);
 }
 
 // Tab walks the buttons in table order, Space or Enter opens the answer dialog, Enter confirms

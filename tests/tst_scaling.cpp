@@ -64,7 +64,7 @@ void TestScaling::windows()
                       .arg(metrics.height())
                       .arg(button->height())));
     }
-    if (d.backgroundPicture) {
+    if (isWorkWindow(WindowId(id))) { // the main and tense windows show the picture
         const QPixmap& picture = program.backgroundPicture().pixmap();
         QVERIFY(picture.devicePixelRatio() >= std::min(expectedRatio(), 2.0));
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(820, 616));

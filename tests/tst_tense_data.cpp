@@ -29,7 +29,7 @@ void TestTenseData::windows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("exercises");
     QTest::addColumn<QString>("returnButton");
-    QTest::addColumn<int>("returnTabIndex");
+    QTest::addColumn<int>("returnPlace"); // in tab order
     QTest::addRow("Form2") << 0 << u"present"_s << 13 << u"Command14"_s << 13;
     QTest::addRow("Form3") << 1 << u"passe compase"_s << 7 << u"Command8"_s << 7;
     QTest::addRow("Form4") << 2 << u"passe simple"_s << 11 << u"Command12"_s << 11;
@@ -44,7 +44,7 @@ void TestTenseData::windows()
     QFETCH(QString, caption);
     QFETCH(int, exercises);
     QFETCH(QString, returnButton);
-    QFETCH(int, returnTabIndex);
+    QFETCH(int, returnPlace);
     const TenseDescription& t = *allTenses()[std::size_t(index)];
     QCOMPARE(t.id, WindowId(int(WindowId::Present) + index));
     QCOMPARE(&tenseFor(t.id), &t);
@@ -57,25 +57,21 @@ void TestTenseData::windows()
     QCOMPARE(t.window.font->points, 20.25);
     QCOMPARE(*t.window.textColour, 0x00C00000u);
 
-    QList<int> tabIndexes;
-    for (const ui::ButtonDescription& b : t.buttons) {
-        tabIndexes << b.tabIndex;
+    for (std::size_t place = 0; place < t.buttons.size(); ++place) {
+        const ui::ButtonDescription& b = t.buttons[place];
         const bool isReturn = b.name == t.returnButton;
         const bool hasExercise = std::any_of(t.exercises.begin(), t.exercises.end(),
             [&](const Exercise& e) { return e.button == b.name; });
         QVERIFY2(isReturn != hasExercise, qPrintable(b.name.toString()));
         if (isReturn) {
             QCOMPARE(b.caption.toString(), u"page accueil"_s);
-            QCOMPARE(b.tabIndex, returnTabIndex);
+            QCOMPARE(int(place), returnPlace);
             QCOMPARE(b.look, ui::ButtonLook::Graphical);
             QCOMPARE(b.background, std::optional<ui::ColourValue>(0x000040C0u));
         } else {
             QVERIFY(!b.background);
         }
     }
-    // Tables list buttons in tab order, 0 first, without gaps.
-    for (int i = 0; i < tabIndexes.size(); ++i)
-        QCOMPARE(tabIndexes[i], i);
 }
 
 // 62 exercises; every answer uses lower-case letters, spaces, parentheses and "`" only, starts

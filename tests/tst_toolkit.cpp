@@ -60,11 +60,11 @@ void TestToolkit::fontsAreSubstitutedAndSized()
 
     REQUIRE_FONT(u"Dancing Script"_s, "fonts-dancingscript");
     REQUIRE_FONT(u"DejaVu Sans"_s, "fonts-dejavu-core");
-    const QFont script = ui::toQFont({u"Script MT Bold", 20.25, 700, 0});
+    const QFont script = ui::toQFont({u"Script MT Bold", 20.25, 700});
     QCOMPARE(script.pixelSize(), 27);
     QCOMPARE(script.weight(), QFont::Bold);
     QCOMPARE(QFontInfo(script).family(), u"Dancing Script"_s);
-    const QFont sans = ui::toQFont({u"MS Sans Serif", 12, 700, 204});
+    const QFont sans = ui::toQFont({u"MS Sans Serif", 12, 700});
     QCOMPARE(sans.pixelSize(), 16);
     QCOMPARE(QFontInfo(sans).family(), u"DejaVu Sans"_s);
 }

@@ -79,8 +79,8 @@ void TestWindows::layout()
     }();
     if (tense) {
         QCOMPARE(buttons.size(), qsizetype(tense->buttons.size()));
-        for (const auto& b : tense->buttons)
-            QCOMPARE(buttons[b.tabIndex]->objectName(), b.name.toString());
+        for (std::size_t i = 0; i < tense->buttons.size(); ++i)
+            QCOMPARE(buttons[qsizetype(i)]->objectName(), tense->buttons[i].name.toString());
         QCOMPARE(qsizetype(tense->exercises.size()) + 1, buttons.size());
         QCOMPARE(buttonOf(window, tense->returnButton).text(), u"page accueil"_s);
     }

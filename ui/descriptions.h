@@ -26,7 +26,6 @@ struct ButtonDescription
     int top;
     int width;
     int height;
-    int tabIndex;
     std::optional<FontDescription> font; // none: the window font
     ButtonLook look;
     std::optional<ColourValue> background; // none: the default button face
@@ -41,7 +40,6 @@ struct TextBoxDescription
     int height;
     ColourValue background;
     FontDescription font;
-    int tabIndex;
     QStringView text; // lines end with CR LF
 };
 
@@ -59,7 +57,6 @@ struct WindowDescription
     int clientHeight;
     std::optional<FontDescription> font; // none: the toolkit's default font
     std::optional<ColourValue> textColour; // the colour printed text is drawn in
-    bool backgroundPicture;
 };
 
 } // namespace ui

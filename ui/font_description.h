@@ -16,7 +16,6 @@ struct FontDescription
     QStringView face;
     double points;
     int weight; // 400 normal, 700 bold
-    int charset; // 0 Western, 204 Cyrillic; Qt's fonts are Unicode, so it selects nothing
 };
 
 // The face that stands in for a named one, or the name itself when it needs no substitute.

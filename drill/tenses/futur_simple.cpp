@@ -11,23 +11,21 @@ namespace {
 using ui::ButtonLook;
 using namespace Qt::Literals::StringLiterals;
 
-constexpr ui::FontDescription kReturnFont {u"Pristina", 18, 700, 0};
-
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 13> kButtons {{
-    {u"Command1", u"Avoir", 5520, 480, 1935, 735, 0, {}, ButtonLook::Plain, {}},
-    {u"Command2", u"Etre", 5640, 4920, 1935, 735, 1, {}, ButtonLook::Plain, {}},
-    {u"Command3", u"Faire", 5640, 5880, 1935, 735, 2, {}, ButtonLook::Plain, {}},
-    {u"Command4", u"Dire", 5640, 6720, 1935, 735, 3, {}, ButtonLook::Plain, {}},
-    {u"Command5", u"Aller", 7920, 7320, 1935, 735, 4, {}, ButtonLook::Plain, {}},
-    {u"Command6", u"Mettre", 8160, 240, 1935, 735, 5, {}, ButtonLook::Plain, {}},
-    {u"Command7", u"Prendre", 8040, 1320, 1935, 735, 6, {}, ButtonLook::Plain, {}},
-    {u"Command8", u"Finir", 8040, 2280, 1935, 735, 7, {}, ButtonLook::Plain, {}},
-    {u"Command9", u"Venir", 7920, 3240, 1935, 735, 8, {}, ButtonLook::Plain, {}},
-    {u"Command10", u"Vouloir", 7920, 4200, 1935, 735, 9, {}, ButtonLook::Plain, {}},
-    {u"Command11", u"Pouvoir", 7920, 5280, 1935, 735, 10, {}, ButtonLook::Plain, {}},
-    {u"Command12", u"Voire", 7920, 6360, 1935, 735, 11, {}, ButtonLook::Plain, {}},
-    {u"Command13", tense_frame::kReturnCaption, 2640, 7200, 2175, 615, 12, kReturnFont, ButtonLook::Graphical, tense_frame::kReturnBackground},
+    {u"Command1", u"Avoir", 5520, 480, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command2", u"Etre", 5640, 4920, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command3", u"Faire", 5640, 5880, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command4", u"Dire", 5640, 6720, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command5", u"Aller", 7920, 7320, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command6", u"Mettre", 8160, 240, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command7", u"Prendre", 8040, 1320, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command8", u"Finir", 8040, 2280, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command9", u"Venir", 7920, 3240, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command10", u"Vouloir", 7920, 4200, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command11", u"Pouvoir", 7920, 5280, 1935, 735, {}, ButtonLook::Plain, {}},
+    {u"Command12", u"Voire", 7920, 6360, 1935, 735, {}, ButtonLook::Plain, {}},
+    tense_frame::returnButton(u"Command13", 2640, 7200, 2175, 615),
 }};
 
 constexpr std::array<Exercise, 12> kExercises {{

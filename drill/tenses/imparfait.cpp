@@ -11,21 +11,19 @@ namespace {
 using ui::ButtonLook;
 using namespace Qt::Literals::StringLiterals;
 
-constexpr ui::FontDescription kReturnFont {u"Pristina", 18, 700, 0};
-
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 11> kButtons {{
-    {u"Command1", u"Aller", 7680, 240, 2055, 735, 0, {}, ButtonLook::Plain, {}},
-    {u"Command2", u"Dire", 5160, 240, 2055, 735, 1, {}, ButtonLook::Plain, {}},
-    {u"Command3", u"Lire", 5400, 4200, 2055, 735, 2, {}, ButtonLook::Plain, {}},
-    {u"Command4", u"Prendre", 5400, 5160, 2055, 735, 3, {}, ButtonLook::Plain, {}},
-    {u"Command5", u"Finir", 7680, 6600, 2055, 735, 4, {}, ButtonLook::Plain, {}},
-    {u"Command6", u"Parler", 7680, 1320, 2055, 735, 5, {}, ButtonLook::Plain, {}},
-    {u"Command7", u"Faire", 7680, 2400, 2055, 735, 6, {}, ButtonLook::Plain, {}},
-    {u"Command8", u"Mettre", 7680, 3480, 2055, 735, 7, {}, ButtonLook::Plain, {}},
-    {u"Command9", u"Avoir", 7680, 4560, 2055, 735, 8, {}, ButtonLook::Plain, {}},
-    {u"Command10", u"Etre", 7680, 5640, 2055, 735, 9, {}, ButtonLook::Plain, {}},
-    {u"Command11", tense_frame::kReturnCaption, 3480, 6960, 1815, 615, 10, kReturnFont, ButtonLook::Graphical, tense_frame::kReturnBackground},
+    {u"Command1", u"Aller", 7680, 240, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command2", u"Dire", 5160, 240, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command3", u"Lire", 5400, 4200, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command4", u"Prendre", 5400, 5160, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command5", u"Finir", 7680, 6600, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command6", u"Parler", 7680, 1320, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command7", u"Faire", 7680, 2400, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command8", u"Mettre", 7680, 3480, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command9", u"Avoir", 7680, 4560, 2055, 735, {}, ButtonLook::Plain, {}},
+    {u"Command10", u"Etre", 7680, 5640, 2055, 735, {}, ButtonLook::Plain, {}},
+    tense_frame::returnButton(u"Command11", 3480, 6960, 1815, 615),
 }};
 
 constexpr std::array<Exercise, 10> kExercises {{

@@ -11,18 +11,19 @@ namespace {
 using ui::ButtonLook;
 using namespace Qt::Literals::StringLiterals;
 
-constexpr ui::FontDescription kReturnFont {u"Script MT Bold", 18, 700, 0};
+// Unlike the other tense windows, this one's return button is in the script face.
+constexpr ui::FontDescription kScriptReturnFont {u"Script MT Bold", 18, 700};
 
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 8> kButtons {{
-    {u"Command1", u"Aller", 7320, 1320, 1815, 735, 0, {}, ButtonLook::Plain, {}},
-    {u"Command2", u"Avoir", 7320, 360, 1815, 735, 1, {}, ButtonLook::Plain, {}},
-    {u"Command3", u"Faire", 7320, 5160, 1815, 735, 2, {}, ButtonLook::Plain, {}},
-    {u"Command4", u"Finir", 7320, 4200, 1815, 735, 3, {}, ButtonLook::Plain, {}},
-    {u"Command5", u"Etre", 7320, 3240, 1815, 735, 4, {}, ButtonLook::Plain, {}},
-    {u"Command6", u"Se souvenir", 7080, 6120, 2175, 855, 5, {}, ButtonLook::Plain, {}},
-    {u"Command7", u"Dire", 7320, 2280, 1815, 735, 6, {}, ButtonLook::Plain, {}},
-    {u"Command8", tense_frame::kReturnCaption, 1920, 7200, 1935, 735, 7, kReturnFont, ButtonLook::Graphical, tense_frame::kReturnBackground},
+    {u"Command1", u"Aller", 7320, 1320, 1815, 735, {}, ButtonLook::Plain, {}},
+    {u"Command2", u"Avoir", 7320, 360, 1815, 735, {}, ButtonLook::Plain, {}},
+    {u"Command3", u"Faire", 7320, 5160, 1815, 735, {}, ButtonLook::Plain, {}},
+    {u"Command4", u"Finir", 7320, 4200, 1815, 735, {}, ButtonLook::Plain, {}},
+    {u"Command5", u"Etre", 7320, 3240, 1815, 735, {}, ButtonLook::Plain, {}},
+    {u"Command6", u"Se souvenir", 7080, 6120, 2175, 855, {}, ButtonLook::Plain, {}},
+    {u"Command7", u"Dire", 7320, 2280, 1815, 735, {}, ButtonLook::Plain, {}},
+    tense_frame::returnButton(u"Command8", 1920, 7200, 1935, 735, kScriptReturnFont),
 }};
 
 constexpr std::array<Exercise, 7> kExercises {{

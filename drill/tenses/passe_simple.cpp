@@ -11,22 +11,20 @@ namespace {
 using ui::ButtonLook;
 using namespace Qt::Literals::StringLiterals;
 
-constexpr ui::FontDescription kReturnFont {u"Pristina", 18, 700, 0};
-
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 12> kButtons {{
-    {u"Command1", u"Avoir", 7800, 480, 2055, 615, 0, {}, ButtonLook::Plain, {}},
-    {u"Command2", u"Etre", 7920, 1680, 2055, 615, 1, {}, ButtonLook::Plain, {}},
-    {u"Command3", u"Finir", 7920, 2640, 2055, 615, 2, {}, ButtonLook::Plain, {}},
-    {u"Command4", u"Parler", 7920, 3600, 2055, 615, 3, {}, ButtonLook::Plain, {}},
-    {u"Command5", u"Dire", 7920, 4560, 2055, 615, 4, {}, ButtonLook::Plain, {}},
-    {u"Command6", u"Lire", 7920, 5520, 2055, 615, 5, {}, ButtonLook::Plain, {}},
-    {u"Command7", u"Faire", 8040, 6480, 2055, 615, 6, {}, ButtonLook::Plain, {}},
-    {u"Command8", u"Comprendre", 5400, 5640, 2295, 615, 7, {}, ButtonLook::Plain, {}},
-    {u"Command9", u"Aller", 5520, 480, 2055, 615, 8, {}, ButtonLook::Plain, {}},
-    {u"Command10", u"Venir", 5640, 4560, 2055, 615, 9, {}, ButtonLook::Plain, {}},
-    {u"Command11", u"Mettre", 5640, 6480, 2175, 615, 10, {}, ButtonLook::Plain, {}},
-    {u"Command12", tense_frame::kReturnCaption, 1680, 7320, 2295, 615, 11, kReturnFont, ButtonLook::Graphical, tense_frame::kReturnBackground},
+    {u"Command1", u"Avoir", 7800, 480, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command2", u"Etre", 7920, 1680, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command3", u"Finir", 7920, 2640, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command4", u"Parler", 7920, 3600, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command5", u"Dire", 7920, 4560, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command6", u"Lire", 7920, 5520, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command7", u"Faire", 8040, 6480, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command8", u"Comprendre", 5400, 5640, 2295, 615, {}, ButtonLook::Plain, {}},
+    {u"Command9", u"Aller", 5520, 480, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command10", u"Venir", 5640, 4560, 2055, 615, {}, ButtonLook::Plain, {}},
+    {u"Command11", u"Mettre", 5640, 6480, 2175, 615, {}, ButtonLook::Plain, {}},
+    tense_frame::returnButton(u"Command12", 1680, 7320, 2295, 615),
 }};
 
 constexpr std::array<Exercise, 11> kExercises {{

@@ -11,20 +11,18 @@ namespace {
 using ui::ButtonLook;
 using namespace Qt::Literals::StringLiterals;
 
-constexpr ui::FontDescription kReturnFont {u"Pristina", 18, 700, 0};
-
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 10> kButtons {{
-    {u"Command1", u"Avoir", 8520, 360, 1695, 615, 0, {}, ButtonLook::Plain, {}},
-    {u"Command2", u"Etre", 8520, 1320, 1695, 615, 1, {}, ButtonLook::Plain, {}},
-    {u"Command3", u"Faire", 8520, 2280, 1695, 615, 2, {}, ButtonLook::Plain, {}},
-    {u"Command4", u"Aller", 8640, 3240, 1695, 615, 3, {}, ButtonLook::Plain, {}},
-    {u"Command5", u"Pouvoir", 8640, 4200, 1695, 615, 4, {}, ButtonLook::Plain, {}},
-    {u"Command6", u"Vouloir", 6360, 6120, 1695, 615, 5, {}, ButtonLook::Plain, {}},
-    {u"Command7", tense_frame::kReturnCaption, 2640, 7080, 1815, 615, 6, kReturnFont, ButtonLook::Graphical, tense_frame::kReturnBackground},
-    {u"Command8", u"Dire", 8520, 5040, 1695, 615, 7, {}, ButtonLook::Plain, {}},
-    {u"Command9", u"Lire", 8520, 5880, 1695, 615, 8, {}, ButtonLook::Plain, {}},
-    {u"Command10", u"Prendre", 8640, 6720, 1695, 615, 9, {}, ButtonLook::Plain, {}},
+    {u"Command1", u"Avoir", 8520, 360, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command2", u"Etre", 8520, 1320, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command3", u"Faire", 8520, 2280, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command4", u"Aller", 8640, 3240, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command5", u"Pouvoir", 8640, 4200, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command6", u"Vouloir", 6360, 6120, 1695, 615, {}, ButtonLook::Plain, {}},
+    tense_frame::returnButton(u"Command7", 2640, 7080, 1815, 615),
+    {u"Command8", u"Dire", 8520, 5040, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command9", u"Lire", 8520, 5880, 1695, 615, {}, ButtonLook::Plain, {}},
+    {u"Command10", u"Prendre", 8640, 6720, 1695, 615, {}, ButtonLook::Plain, {}},
 }};
 
 constexpr std::array<Exercise, 9> kExercises {{

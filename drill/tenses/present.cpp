@@ -11,25 +11,24 @@ namespace {
 using ui::ButtonLook;
 using namespace Qt::Literals::StringLiterals;
 
-constexpr ui::FontDescription kVerbFont {u"Script MT Bold", 18, 700, 0};
-constexpr ui::FontDescription kReturnFont {u"Pristina", 18, 700, 0};
+constexpr ui::FontDescription kVerbFont {u"Script MT Bold", 18, 700};
 
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 14> kButtons {{
-    {u"Command1", u"Aller", 2640, 4440, 1575, 735, 0, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command2", u"Se souvenir", 6720, 5280, 2295, 735, 1, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command3", u"Finir", 4680, 6360, 1575, 735, 2, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command4", u"Faire", 2760, 7320, 1575, 735, 3, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command5", u"Lire", 4680, 7320, 1575, 735, 4, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command6", u"Dire", 4680, 5400, 1575, 735, 5, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command7", u"Prendre", 7440, 1320, 1575, 735, 6, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command8", u"Savoir", 7440, 2280, 1575, 735, 7, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command9", u"Venir", 7440, 4200, 1575, 735, 8, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command10", u"Partir", 7440, 360, 1575, 735, 9, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command11", u"Sortir", 7440, 3240, 1575, 735, 10, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command12", u"Avoir", 2760, 5400, 1575, 735, 11, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command13", u"Etre", 2760, 6360, 1575, 735, 12, kVerbFont, ButtonLook::Graphical, {}},
-    {u"Command14", tense_frame::kReturnCaption, 6960, 7200, 2055, 735, 13, kReturnFont, ButtonLook::Graphical, tense_frame::kReturnBackground},
+    {u"Command1", u"Aller", 2640, 4440, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command2", u"Se souvenir", 6720, 5280, 2295, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command3", u"Finir", 4680, 6360, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command4", u"Faire", 2760, 7320, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command5", u"Lire", 4680, 7320, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command6", u"Dire", 4680, 5400, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command7", u"Prendre", 7440, 1320, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command8", u"Savoir", 7440, 2280, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command9", u"Venir", 7440, 4200, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command10", u"Partir", 7440, 360, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command11", u"Sortir", 7440, 3240, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command12", u"Avoir", 2760, 5400, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    {u"Command13", u"Etre", 2760, 6360, 1575, 735, kVerbFont, ButtonLook::Graphical, {}},
+    tense_frame::returnButton(u"Command14", 6960, 7200, 2055, 735),
 }};
 
 constexpr std::array<Exercise, 13> kExercises {{

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr ui::FontDescription kTextFont {u"MS Sans Serif", 12, 700, 204};
+constexpr ui::FontDescription kTextFont {u"MS Sans Serif", 12, 700};
 
-constexpr ui::WindowDescription kHelpWindow {u"Form8", u"помощь", 4980, 4575, {}, {}, false};
+constexpr ui::WindowDescription kHelpWindow {u"Form8", u"помощь", 4980, 4575, {}, {}};
 constexpr ui::TextBoxDescription kHelpBox {
-    u"Text1", 720, 360, 3735, 3375, ui::kDesktopColour, kTextFont, 0, kHelpText};
+    u"Text1", 720, 360, 3735, 3375, ui::kDesktopColour, kTextFont, kHelpText};
 
-constexpr ui::WindowDescription kAboutWindow {u"Form9", u"О программе", 4680, 3090, {}, {}, false};
+constexpr ui::WindowDescription kAboutWindow {u"Form9", u"О программе", 4680, 3090, {}, {}};
 constexpr ui::TextBoxDescription kAboutBox {
-    u"Text1", 480, 480, 3855, 2175, ui::kDesktopColour, kTextFont, 0, kAboutText};
+    u"Text1", 480, 480, 3855, 2175, ui::kDesktopColour, kTextFont, kAboutText};
 
 std::unique_ptr<ui::FormWindow> makeInfoWindow(
     const ui::WindowDescription& window, const ui::TextBoxDescription& box)

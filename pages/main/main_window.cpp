@@ -14,16 +14,16 @@ namespace {
 using ui::ButtonLook;
 
 constexpr ui::WindowDescription kWindow {u"Form1", u"la conjugaison", 10365, 8415,
-    ui::FontDescription {u"Script MT Bold", 20.25, 700, 0}, 0x00C00000u, true};
+    ui::FontDescription {u"Script MT Bold", 20.25, 700}, 0x00C00000u};
 
 // clang-format off
 constexpr std::array<ui::ButtonDescription, 6> kButtons {{
-    {u"Command1", u"verbes au present", 360, 1680, 2655, 1095, 0, {}, ButtonLook::Graphical, {}},
-    {u"Command2", u"verbes au passe compose", 480, 3480, 2655, 1095, 1, {}, ButtonLook::Plain, {}},
-    {u"Command3", u"verbes au passe simple", 360, 5280, 2655, 1095, 2, {}, ButtonLook::Plain, {}},
-    {u"Command4", u"verbes au futur  simple", 7560, 1560, 2655, 1095, 3, {}, ButtonLook::Plain, {}},
-    {u"Command5", u"verbes a l`imparfait", 7560, 3120, 2775, 1095, 4, {}, ButtonLook::Plain, {}},
-    {u"Command6", u"verbes au plus-que-parfait", 7320, 4800, 3015, 1215, 5, {}, ButtonLook::Plain, {}},
+    {u"Command1", u"verbes au present", 360, 1680, 2655, 1095, {}, ButtonLook::Graphical, {}},
+    {u"Command2", u"verbes au passe compose", 480, 3480, 2655, 1095, {}, ButtonLook::Plain, {}},
+    {u"Command3", u"verbes au passe simple", 360, 5280, 2655, 1095, {}, ButtonLook::Plain, {}},
+    {u"Command4", u"verbes au futur  simple", 7560, 1560, 2655, 1095, {}, ButtonLook::Plain, {}},
+    {u"Command5", u"verbes a l`imparfait", 7560, 3120, 2775, 1095, {}, ButtonLook::Plain, {}},
+    {u"Command6", u"verbes au plus-que-parfait", 7320, 4800, 3015, 1215, {}, ButtonLook::Plain, {}},
 }};
 // clang-format on
 
