@@ -32,21 +32,14 @@ clicks=11 # the first click of a run, then ten more
 # the présent window (each prints "C`est mal"), then About and Help.
 {
     echo "start la conjugaison"
-    while read -r title tx ty h rx ry; do
+    while read -r title tx ty h _ _ rx ry; do
         echo "click \"la conjugaison\" $tx $ty 561"
         echo "expect ${title//_/ }"
         echo "sleep 50"
         echo "click \"${title//_/ }\" $rx $ry $h"
         echo "expect la conjugaison"
         echo "sleep 50"
-    done <<'WINDOWS'
-passe_compase 120 268 549 192 504
-passe_simple 112 388 559 188 508
-futur_simple 592 140 575 248 500
-imparfait 596 244 538 292 484
-plus-que-parfait 588 361 543 236 492
-present 112 148 574 532 504
-WINDOWS
+    done < <(grep -v '^#' "$repo/tests/e2e/buttons.txt")
     echo 'click "la conjugaison" 112 148 561'
     echo "expect present"
     for _ in $(seq 100); do echo "dialog present 228 320 574 Conjugaison"; done

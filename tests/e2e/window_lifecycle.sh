@@ -104,8 +104,7 @@ drill() {
 
 start "every window, a drill on each tense window, then quit"
 menu=$(menu_height)
-# title (_ for a space), tense button centre on the main window, verb button centre, return button centre (px)
-while read -r title tx ty vx vy rx ry; do
+while read -r title tx ty _ vx vy rx ry; do
     title=${title//_/ }
     click "$main" "$tx" $((menu + ty))
     window "$title" >/dev/null
@@ -114,14 +113,7 @@ while read -r title tx ty vx vy rx ry; do
     click "$title" "$rx" "$ry"
     window "$main" >/dev/null
     "$xwin" wait-unmapped "$title" 5000 || fail "$title stayed on screen beside the main window"
-done <<'WINDOWS'
-present 112 148 228 320 532 504
-passe_compase 120 268 548 48 192 504
-passe_simple 112 388 588 52 188 508
-futur_simple 592 140 432 56 248 500
-imparfait 596 244 580 40 292 484
-plus-que-parfait 588 361 624 44 236 492
-WINDOWS
+done < <(grep -v '^#' "$(dirname "$0")/buttons.txt")
 open_menu_window 130 помощь
 open_menu_window 45 "О программе"
 "$xwin" close "$main"
