@@ -30,12 +30,12 @@ void TestTenseData::windows_data()
     QTest::addColumn<int>("exercises");
     QTest::addColumn<QString>("returnButton");
     QTest::addColumn<int>("returnPlace"); // in tab order
-    QTest::addRow("Form2") << 0 << u"present"_s << 13 << u"Command14"_s << 13;
-    QTest::addRow("Form3") << 1 << u"passe compase"_s << 7 << u"Command8"_s << 7;
-    QTest::addRow("Form4") << 2 << u"passe simple"_s << 11 << u"Command12"_s << 11;
-    QTest::addRow("Form5") << 3 << u"futur simple"_s << 12 << u"Command13"_s << 12;
-    QTest::addRow("Form6") << 4 << u"imparfait"_s << 10 << u"Command11"_s << 10;
-    QTest::addRow("Form7") << 5 << u"plus-que-parfait"_s << 9 << u"Command7"_s << 6;
+    QTest::addRow("present") << 0 << u"present"_s << 13 << u"Command14"_s << 13;
+    QTest::addRow("passe compose") << 1 << u"passe compase"_s << 7 << u"Command8"_s << 7;
+    QTest::addRow("passe simple") << 2 << u"passe simple"_s << 11 << u"Command12"_s << 11;
+    QTest::addRow("futur simple") << 3 << u"futur simple"_s << 12 << u"Command13"_s << 12;
+    QTest::addRow("imparfait") << 4 << u"imparfait"_s << 10 << u"Command11"_s << 10;
+    QTest::addRow("plus-que-parfait") << 5 << u"plus-que-parfait"_s << 9 << u"Command7"_s << 6;
 }
 
 void TestTenseData::windows()
