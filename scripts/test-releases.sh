@@ -37,7 +37,9 @@ trap 'exit 143' TERM
 
 echo "== The package, per release"
 trixie="$(dev_chroot trixie)"
-in_chroot "$trixie" "cd /root/src && ./scripts/package-deb.sh >/dev/null" </dev/null
+mkdir -p "$apt_cache/trixie" "$apt_cache/$host_release"
+in_chroot "$trixie" --bind "$apt_cache/trixie" /var/cache/apt/archives \
+    "cd /root/src && ./scripts/package-deb.sh >/dev/null" </dev/null
 mkdir -p "$packages/trixie" "$packages/$host_release"
 cp "$trixie"/root/src/build-deb/conjugaison_*.deb "$packages/trixie/"
 "$repo/scripts/package-deb.sh" >/dev/null
@@ -60,7 +62,7 @@ for release in "$host_release" trixie; do
     fi
     test_chroot="$(copy_chroot "$release" package-test)"
     cp "$packages/$release/$deb" "$test_chroot/tmp/"
-    in_chroot "$test_chroot" "bash -s" <<'CHROOT'
+    in_chroot "$test_chroot" --bind "$apt_cache/$release" /var/cache/apt/archives "bash -s" <<'CHROOT'
 set -euo pipefail
 apt-get update -qq
 # What the check itself uses, installed first so that it is not counted as the package's.
@@ -98,7 +100,7 @@ for p in $(comm -13 /tmp/before <(installed)); do
     esac
     echo "(kept by apt as part of the system: $p)"
 done
-left=$(find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp \) -prune -o \
+left=$(find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /var/cache/apt/archives \) -prune -o \
     -iname '*conjugaison*' -print)
 [ -z "$left" ] || { echo "FAIL: left behind: $left"; exit 1; }
 dpkg -s conjugaison >/dev/null 2>&1 && { echo "FAIL: still known to dpkg"; exit 1; }

@@ -73,21 +73,28 @@ spawn() {
     e2e_pids+=("$spawned")
 }
 
+# Milliseconds on the wall clock ($SECONDS counts whole seconds: a deadline of one second could
+# come a moment after it was set).
+now_ms() {
+    local microseconds=${EPOCHREALTIME//[!0-9]/}
+    echo $((microseconds / 1000))
+}
+
 wait_for() {
     local seconds="$1" what="$2" deadline
     shift 2
-    deadline=$((SECONDS + seconds))
+    deadline=$(($(now_ms) + seconds * 1000))
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what never happened (waited $seconds s)"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "$what never happened (waited $seconds s)"
         sleep 0.02
     done
 }
 
 wait_exit() {
     local pid="$1" seconds="$2" deadline
-    deadline=$((SECONDS + seconds))
+    deadline=$(($(now_ms) + seconds * 1000))
     while kill -0 "$pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "process $pid still running after $seconds s"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "process $pid still running after $seconds s"
         sleep 0.01
     done
     exit_status=0

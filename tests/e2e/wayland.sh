@@ -52,8 +52,9 @@ app_pid=$spawned
 
 # The title of the toplevel that has the keyboard now, read from the protocol log: which surface
 # each toplevel belongs to and its title (requests, "->"), and the keyboard's enter and leave
-# events. A toplevel destroyed (a window hidden) loses its title. (libwayland 1.22 and later write
-# an object as interface#id, earlier ones as interface@id.)
+# events. A window hidden destroys its toplevel, and the keyboard is no longer there: the id of a
+# destroyed surface comes back for the next window, which must not inherit the keyboard before the
+# compositor gives it. (libwayland 1.22 and later write interface#id, earlier ones interface@id.)
 keyboard_window() {
     awk '
         /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
@@ -70,7 +71,12 @@ keyboard_window() {
             match($0, /"[^"]*"/); title[toplevel_surface[top]] = substr($0, RSTART + 1, RLENGTH - 2)
         }
         /-> xdg_toplevel[@#][0-9]+\.destroy\(/ {
-            match($0, /xdg_toplevel[@#][0-9]+/); delete title[toplevel_surface[substr($0, RSTART, RLENGTH)]]
+            match($0, /xdg_toplevel[@#][0-9]+/); surface = toplevel_surface[substr($0, RSTART, RLENGTH)]
+            delete title[surface]
+            if (focus == surface) focus = ""
+        }
+        /-> wl_surface[@#][0-9]+\.destroy\(/ {
+            match($0, /wl_surface[@#][0-9]+/); if (focus == substr($0, RSTART, RLENGTH)) focus = ""
         }
         !/->/ && /wl_keyboard[@#][0-9]+\.enter\(/ { match($0, /wl_surface[@#][0-9]+/); focus = substr($0, RSTART, RLENGTH) }
         !/->/ && /wl_keyboard[@#][0-9]+\.leave\(/ { focus = "" }
@@ -98,8 +104,8 @@ type_line() { xdotool type --window "$compositor" --delay 5 "$1"; }
 wait_for 20 "the main window with the keyboard" has_keyboard "la conjugaison"
 wait_for 20 "the main window painted" window_painted
 echo "PASS: the main window shows in the compositor"
-tr '\0' '\n' <"/proc/$app_pid/environ" | grep -q '^DISPLAY=' && fail "the program can see an X server"
-tr '\0' '\n' <"/proc/$app_pid/environ" | grep -qx "WAYLAND_DISPLAY=$socket" || fail "no WAYLAND_DISPLAY"
+grep -qz '^DISPLAY=' "/proc/$app_pid/environ" && fail "the program can see an X server"
+grep -qzx "WAYLAND_DISPLAY=$socket" "/proc/$app_pid/environ" || fail "no WAYLAND_DISPLAY"
 echo "PASS: the program runs with WAYLAND_DISPLAY=$socket and no DISPLAY"
 
 key space # "verbes au present", the first button, has the focus

@@ -64,10 +64,16 @@ close_info_window() { # title, then the x and title of the menu window to open n
     mapped "$main" || fail "the main window went away with $1"
 }
 
+# The program's windows go within a second of the close, and the program ends with status 0. Built
+# with the address sanitizer, its leak check at exit scans the whole heap first, which takes a
+# good part of a second on a busy machine: there the program has five seconds to end.
+exit_limit=1
+[[ "$(ldd "$app")" == *libasan* ]] && exit_limit=5
+windows_gone() { [ "$("$xwin" mapped-count)" = 0 ]; }
 expect_exit_within_a_second() {
-    wait_exit "$pid" 1
+    wait_for 1 "every window gone" windows_gone
+    wait_exit "$pid" "$exit_limit"
     [ "$exit_status" = 0 ] || fail "exit status $exit_status"
-    [ "$("$xwin" mapped-count)" = 0 ] || fail "windows left on screen"
     echo "PASS: $case"
 }
 
