@@ -3,6 +3,7 @@
 //
 // Conjugaison: a drill in writing out French conjugations.
 #include "app/program.h"
+#include "ui/toolkit_translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ int main(int, char* argv[])
     // The title bar's icon; launchers take the installed icons of every size. A larger one here
     // would cost start-up time converting it for the window manager.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon-48.png")));
+    ui::installToolkitTranslations(app);
 
     Program program;
     program.registry().show(WindowId::Main);

@@ -40,9 +40,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://conjugaison.org/)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries from the binary itself; then what it loads at run time without linking: Qt's
-# platform plugins (X11) and the two font families its windows are drawn in.
+# platform plugins (X11), its own translations (the dialog's buttons in the desktop's language) and
+# the two font families its windows are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dancingscript, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-dancingscript, fonts-dejavu-core")
 # The native Wayland platform plugin; without it a Wayland desktop runs the program through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -10,8 +10,8 @@ shopt -s inherit_errexit
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages the program needs to build and run, on X11 and natively on Wayland.
-run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland libx11-dev
-    fonts-dancingscript fonts-dejavu-core)
+run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+    libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, the accessibility bus and a client of it,
 # a Wayland compositor and screenshots of it, the launcher and licence validators, the formatter.
 test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi weston
