@@ -99,7 +99,35 @@ window_painted() { shot now && [ "$shown_pixels" -gt 90000 ]; }
 # The window titled $1 has the keyboard, and the output shows more than $2 verdict pixels.
 verdicts_on() { has_keyboard "$1" && shot now && [ "$verdict_pixels" -gt "$2" ]; }
 key() { xdotool key --window "$compositor" "$@"; }
-type_line() { xdotool type --window "$compositor" --delay 5 "$1"; }
+# Whether the window with the keyboard shows all that was typed into it: the compositor has
+# delivered a key press for each of the $1 characters since that window took the keyboard, the
+# program has committed a frame of that window after the last one, and the compositor has said the
+# frame is on screen. A person sees the line before confirming it; and Qt 6.4's Wayland plugin can
+# abort when a window goes away with a frame callback still in flight (fixed in later Qt).
+line_shown() {
+    awk -v want="$1" '
+        !/->/ && /wl_keyboard[@#][0-9]+\.enter\(/ {
+            match($0, /wl_surface[@#][0-9]+/); focus = substr($0, RSTART, RLENGTH); presses = 0
+        }
+        !/->/ && /wl_keyboard[@#][0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { presses++; last_press = NR }
+        /-> wl_surface[@#][0-9]+\.frame\(/ {
+            match($0, /wl_surface[@#][0-9]+/)
+            if (substr($0, RSTART, RLENGTH) == focus) {
+                match($0, /wl_callback[@#][0-9]+/); callback = substr($0, RSTART, RLENGTH)
+                requested[callback] = NR; last_callback = callback
+            }
+        }
+        !/->/ && /wl_callback[@#][0-9]+\.done\(/ { match($0, /wl_callback[@#][0-9]+/); done[substr($0, RSTART, RLENGTH)] = NR }
+        END {
+            exit !(presses >= want && requested[last_callback] > last_press &&
+                done[last_callback] > requested[last_callback])
+        }
+    ' "$e2e_work/app.log"
+}
+type_line() {
+    xdotool type --window "$compositor" --delay 5 "$1"
+    wait_for 20 "the typed line on screen" line_shown "${#1}"
+}
 
 wait_for 20 "the main window with the keyboard" has_keyboard "la conjugaison"
 wait_for 20 "the main window painted" window_painted
