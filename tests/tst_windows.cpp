@@ -26,6 +26,22 @@ private:
     static QList<QPushButton*> focusChain(QWidget& window);
 };
 
+// The share of an image's pixels within `tolerance` of `colour` in each channel.
+static double shareOfColour(const QImage& image, const QColor& colour, int tolerance = 32)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qsizetype near = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            near += std::abs(qRed(p) - colour.red()) <= tolerance
+                && std::abs(qGreen(p) - colour.green()) <= tolerance
+                && std::abs(qBlue(p) - colour.blue()) <= tolerance;
+        }
+    }
+    return rgb.isNull() ? 0.0 : double(near) / (double(rgb.width()) * rgb.height());
+}
+
 // The buttons in the order Tab reaches them, starting from the first one.
 QList<QPushButton*> TestWindows::focusChain(QWidget& window)
 {
@@ -82,7 +98,12 @@ void TestWindows::layout()
         for (std::size_t i = 0; i < tense->buttons.size(); ++i)
             QCOMPARE(buttons[qsizetype(i)]->objectName(), tense->buttons[i].name.toString());
         QCOMPARE(qsizetype(tense->exercises.size()) + 1, buttons.size());
-        QCOMPARE(buttonOf(window, tense->returnButton).text(), u"page accueil"_s);
+        QPushButton& returnButton = buttonOf(window, tense->returnButton);
+        QCOMPARE(returnButton.text(), u"page accueil"_s);
+        // Painted in exactly its own colour whatever the platform's style: most of the face.
+        const double share = shareOfColour(returnButton.grab().toImage(), QColor(192, 64, 0), 2);
+        QVERIFY2(
+            share > 0.5, qPrintable(u"the return button's colour covers %1%"_s.arg(share * 100)));
     }
 }
 

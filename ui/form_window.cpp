@@ -137,13 +137,15 @@ void FormWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void applyButtonLook(QPushButton& button, const ButtonDescription& description)
+void applyButtonLook(WrapButton& button, const ButtonDescription& description)
 {
     if (description.look != ButtonLook::Graphical || !description.background)
         return;
+    const QColor colour = toQColor(*description.background);
     QPalette palette = button.palette();
-    palette.setColor(QPalette::Button, toQColor(*description.background));
+    palette.setColor(QPalette::Button, colour);
     button.setPalette(palette);
+    button.setFaceColour(colour);
 }
 
 } // namespace ui

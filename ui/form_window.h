@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace ui {
 
+class WrapButton;
+
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -49,6 +51,6 @@ private:
 
 // The graphical style with a background colour paints the button face in that colour; the plain
 // style and the graphical style without one look like an ordinary push button.
-void applyButtonLook(QPushButton& button, const ButtonDescription& description);
+void applyButtonLook(WrapButton& button, const ButtonDescription& description);
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <utility>
 
@@ -45,6 +46,36 @@ QStringList WrapButton::wrapAtSpaces(const QString& caption, const QFontMetrics&
     return lines;
 }
 
+void WrapButton::setFaceColour(const QColor& colour)
+{
+    m_faceColour = colour;
+    update();
+}
+
+// A flat face in the button's colour, a bevel lit from the top left (sunken while pressed), and the
+// style's focus frame.
+void WrapButton::paintOwnFace(QPainter& painter, const QStyleOptionButton& option) const
+{
+    const QRect r = rect();
+    painter.fillRect(r, m_faceColour);
+    const bool down = option.state & QStyle::State_Sunken;
+    const QColor light = m_faceColour.lighter(150);
+    const QColor shadow = m_faceColour.darker(200);
+    painter.setPen(down ? shadow : light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(down ? light : shadow);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(3, 3, -3, -3);
+        focus.backgroundColor = m_faceColour;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
 QRect WrapButton::captionRect() const
 {
     QStyleOptionButton option;
@@ -58,7 +89,10 @@ void WrapButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     const QString caption = std::exchange(option.text, QString());
-    painter.drawControl(QStyle::CE_PushButton, option); // bevel and focus frame only
+    if (m_faceColour.isValid())
+        paintOwnFace(painter, option);
+    else
+        painter.drawControl(QStyle::CE_PushButton, option); // bevel and focus frame only
 
     const QRect area = captionRect();
     const QFontMetrics metrics = fontMetrics();

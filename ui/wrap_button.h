@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // A push button whose caption wraps at spaces onto further lines when it is wider than the
-// button. text() keeps the whole caption, for tests and assistive technology.
+// button. text() keeps the whole caption, for tests and assistive technology. A button with a face
+// colour of its own paints its face itself, in exactly that colour, whatever the desktop's style:
+// native styles such as Windows' draw every push button in the system's face.
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 #include <QStringList>
 
 class QFontMetrics;
+class QPainter;
+class QStyleOptionButton;
 
 namespace ui {
 
@@ -27,10 +32,19 @@ public:
     // The rectangle the caption's lines are laid out in.
     QRect captionRect() const;
 
+    // The face's own colour; an invalid colour leaves the face to the style.
+    void setFaceColour(const QColor& colour);
+    QColor faceColour() const { return m_faceColour; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter and Return press the focused button, as Space does: the drill works without a mouse.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void paintOwnFace(QPainter& painter, const QStyleOptionButton& option) const;
+
+    QColor m_faceColour;
 };
 
 } // namespace ui
