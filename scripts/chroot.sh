@@ -51,16 +51,8 @@ remove_chroot() {
     rm -rf --one-file-system "$1"
 }
 
-mount_chroot() {
-    local dir="$1" m
-    for m in proc sys dev dev/pts dev/shm; do
-        mkdir -p "$dir/$m"
-        mountpoint -q "$dir/$m" || mount --bind "/$m" "$dir/$m"
-    done
-    cp -L /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
-}
-
-# unmount_chroot DIR: unmounts everything mounted below DIR, the deepest first.
+# unmount_chroot DIR: unmounts everything mounted below DIR, the deepest first (what an older
+# script or a killed run may have left behind).
 unmount_chroot() {
     local target
     findmnt -rn -o TARGET | awk -v dir="$1/" 'index($0, dir) == 1' | sort -r |
@@ -68,25 +60,26 @@ unmount_chroot() {
 }
 
 # in_chroot DIR [--bind SOURCE TARGET]... COMMAND: runs a shell command inside DIR as root, with a
-# clean environment; SOURCE is mounted at TARGET (inside DIR) meanwhile. Whatever happens,
-# Ctrl-C included, nothing stays mounted afterwards.
+# clean environment; SOURCE is mounted at TARGET (inside DIR) meanwhile. The mounts live in a mount
+# namespace of the command's own: they vanish with it however it ends, Ctrl-C included, and two
+# commands in one chroot at the same time leave each other's mounts alone.
 in_chroot() {
-    local dir="$1"
-    shift
-    (
-        trap 'unmount_chroot "$dir"' EXIT
-        trap 'exit 130' INT
-        trap 'exit 143' TERM
-        mount_chroot "$dir"
+    CI="${CI:-}" unshare --mount --propagation private /bin/bash -euc '
+        dir="$1"
+        shift
+        for m in proc sys dev dev/pts dev/shm; do
+            mkdir -p "$dir/$m"
+            mount --bind "/$m" "$dir/$m"
+        done
         while [ "$1" = --bind ]; do
             mkdir -p "$dir$3"
             mount --bind "$2" "$dir$3"
             shift 3
         done
-        chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
-            /bin/bash -c "$*"
-    )
+        cp -L /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+        exec chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 CI="$CI" DEBIAN_FRONTEND=noninteractive /bin/bash -c "$*"
+    ' in_chroot "$@"
 }
 
 # copy_sources DIR: the working tree's files (tracked, and untracked but not ignored) into DIR/root/src.
