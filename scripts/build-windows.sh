@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds Conjugaison for 64-bit Windows on Debian 12, from Debian packages alone:
-#   1. a small static Qt, cross-built with MinGW-w64 from Debian's own qt6-base source package,
-#      cached outside the clone (CONJUGAISON_CACHE, default /var/cache/conjugaison) and keyed by the
-#      Qt version and the configure options, so it is built once per machine;
+# Builds Conjugaison for 64-bit Windows, from Debian packages alone, in a Debian 13 chroot made
+# with debootstrap (needs root or sudo; runs on Debian 12 and 13):
+#   1. a small static Qt 6.8, cross-built with MinGW-w64 from Debian 13's own qt6-base source
+#      package, cached outside the clone (CONJUGAISON_CACHE, default /var/cache/conjugaison) and
+#      keyed by the Qt version and the configure options, so it is built once per machine;
 #   2. the program (build-windows/conjugaison.exe, static and stripped), the portable zip and the
 #      NSIS installer (build-windows/conjugaison-setup-<version>.exe).
-# A cold run spends 35 to 75 minutes on the Qt; a warm one a few minutes on the program.
+# A cold run spends about half an hour on the chroot and the Qt; a warm one a few minutes.
 #
 #   scripts/build-windows.sh            Qt (if not cached), the program, the portable zip, the installer
 #   scripts/build-windows.sh --qt-only  only the Qt
@@ -16,6 +17,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/windows-qt.sh"
+run_in_windows_chroot "$repo/scripts/build-windows.sh" "$@"
 
 qt_only=0
 with_tests=0
@@ -39,6 +41,7 @@ out="$repo/build-windows"
 testing=OFF
 [ "$with_tests" -eq 1 ] && testing=ON
 if [ ! -f "$out/CMakeCache.txt" ]; then
+    # The installed Qt's toolchain file, which loads ours.
     cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING \
         -DCMAKE_TOOLCHAIN_FILE="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

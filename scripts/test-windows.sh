@@ -2,25 +2,26 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows build, tested under wine on a private X server, in a fresh wine prefix:
+# The Windows build, tested under wine on a private X server, in a fresh wine prefix, in the
+# Debian 13 chroot of scripts/build-windows.sh (needs root or sudo; builds the Qt if missing):
 #  1. the test suite built for Windows (ctest runs each test through wine);
 #  2. conjugaison.exe as a learner meets it: a tense window, a right and a wrong answer, both
 #     verdicts on screen, then the main window closed and the program ending with status 0;
-#  3. the installer, silently: the installed program starts, the uninstaller removes everything.
-# Needs the cross-built Qt (scripts/build-windows.sh makes it once per machine). The X server, the
-# window manager and the wine server are ended however the run ends.
+#  3. the installer, silently: the installed program starts, the uninstaller removes everything;
+#  4. every window of the Windows program beside the Linux program's, region by region.
+# The X server, the window manager and the wine server are ended however the run ends.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/windows-qt.sh"
-install_missing "${windows_packages[@]}" imagemagick libx11-dev openbox xvfb x11-utils xdotool
-windows_qt_cached || {
-    echo "The cross-built Qt is not cached: run scripts/build-windows.sh first" >&2
-    exit 1
-}
+run_in_windows_chroot "$repo/scripts/test-windows.sh" "$@"
+
 "$repo/scripts/build-windows.sh" --tests
-# The X11 helper the checks use to find windows by title, built for this machine.
-configure "$repo/build"
-cmake --build "$repo/build" --target xwin -- --quiet
+# The Linux program of the same commit (Debian 13's Qt 6.8) to compare with, and the X11 helper the
+# checks use to find windows by title.
+linux="$repo/build-windows-linux"
+[ -f "$linux/CMakeCache.txt" ] ||
+    cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$linux" --target conjugaison xwin -- --quiet
 
 source "$repo/tests/e2e/lib.sh"
 export WINEPREFIX="$e2e_work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -38,4 +39,6 @@ at_exit wineserver -k
 wineserver -p
 wineboot --init >/dev/null 2>&1
 (cd "$repo/build-windows" && ctest --output-on-failure)
-bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$repo/build/tests/xwin"
+bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$linux/tests/xwin"
+bash "$repo/tests/windows/same_look.sh" "$linux/conjugaison" "$repo/build-windows/conjugaison.exe" \
+    "$linux/tests/xwin" "$repo/build-windows/same-look"

@@ -1,20 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The cross-built Qt for Windows: where it is cached and how it is made. Sourced after common.sh.
+# The Windows build's tools and its cross-built Qt. Sourced after common.sh.
+#
+# Everything Windows happens in a Debian 13 chroot kept outside the clone: there Debian's Qt host
+# tools (moc, rcc, uic) are 6.8, the version of the Qt that is cross-built, and MinGW-w64 12 has
+# the UI Automation and Direct3D headers Qt 6.8 needs. The repository and the cache are mounted
+# inside at the same paths, so a build folder means the same thing in and out of the chroot.
 
-# What the Windows build needs: the cross compiler, Debian's own Qt host tools (moc, rcc, uic of
-# the same version), what unpacks a source package, the installer maker, and wine to test under.
-windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-    dpkg-dev perl python3 cmake ninja-build nsis zip wine wine64 xvfb xauth x11-utils xdotool
-    fonts-dancingscript fonts-dejavu-core)
-
+windows_release=trixie
 windows_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
+
+# What the Windows build needs: the cross compiler, Debian's own Qt host tools and Qt's translations,
+# what unpacks a source package, the installer maker, and wine, an X server and a window manager
+# to test under.
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
+    qt6-qpa-plugins qt6-translations-l10n dpkg-dev perl python3 cmake ninja-build nsis zip git ca-certificates
+    wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick g++ libx11-dev libxtst-dev
+    libxdamage-dev dbus-daemon fonts-dancingscript fonts-dejavu-core)
 
 # As small as the program allows: Core, Gui, Widgets and Test (for the test suite), the Windows
 # platform plugin with its styles, the bundled image, font and regex libraries; the rest off.
-# Two things must stay as they are: Debian's source drops the tablet library the Windows plugin
-# would use (so no tablet events), and a Qt 6.4 program does not link with Direct2D off.
+# Debian's source drops the tablet library the Windows plugin would use, so no tablet events.
 windows_qt_options=(
     -release -static -static-runtime -optimize-size
     -nomake examples -nomake tests
@@ -25,8 +32,48 @@ windows_qt_options=(
     -no-feature-gif -no-feature-ico -no-feature-imageformat_bmp -no-feature-imageformat_ppm
     -no-feature-imageformat_xbm -no-feature-pdf -no-feature-textodfwriter -no-feature-sessionmanager
 )
-# Left on although unused: XPM images (drag and drop needs them, and Qt 6.4's QApplication does
-# not compile without drag and drop) and animated images (QLabel's movies).
+
+# windows_chroot: prints the path of the chroot, made (or brought up to date) when needed.
+windows_chroot() {
+    local dir="$chroot_cache/$windows_release-windows" wanted
+    wanted="$(printf '%s\n' "${windows_packages[@]}" | sha256sum | cut -c1-12)"
+    if [ "$(cat "$dir/.packages" 2>/dev/null)" != "$wanted" ]; then
+        KEEP=1 copy_chroot "$windows_release" windows >/dev/null
+        echo "Installing the Windows build's tools in $dir" >&2
+        rm -f "$dir/.packages"
+        mkdir -p "$apt_cache/$windows_release"
+        in_chroot "$dir" --bind "$apt_cache/$windows_release" /var/cache/apt/archives \
+            "apt-get update -qq && apt-get install -y -qq --no-install-recommends ${windows_packages[*]} >/dev/null" >&2
+        echo "$wanted" >"$dir/.packages"
+        touch "$dir/.complete"
+    fi
+    echo "$dir"
+}
+
+# in_windows_chroot COMMAND: runs a shell command in the chroot, with the repository and the cache
+# at their own paths and CONJUGAISON_IN_WINDOWS_CHROOT=1.
+in_windows_chroot() {
+    local dir
+    dir="$(windows_chroot)"
+    mkdir -p "$windows_cache/windows"
+    in_chroot "$dir" --bind "$repo" "$repo" --bind "$windows_cache/windows" "$windows_cache/windows" \
+        "cd '$repo' && CONJUGAISON_IN_WINDOWS_CHROOT=1 CONJUGAISON_CACHE='$windows_cache' $*"
+}
+
+# run_in_windows_chroot SCRIPT ARGS...: scripts that build for Windows call this first; outside
+# the chroot it runs SCRIPT inside it, and exits with its status.
+run_in_windows_chroot() {
+    [ "${CONJUGAISON_IN_WINDOWS_CHROOT:-0}" = 1 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$@"
+    fi
+    install_missing debootstrap
+    source "$repo/scripts/chroot.sh"
+    local quoted
+    quoted="$(printf '%q ' "$@")"
+    in_windows_chroot "$quoted"
+    exit 0
+}
 
 windows_qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'
@@ -34,9 +81,9 @@ windows_qt_version() {
 
 windows_qt_prefix() {
     local key
-    key="$(printf '%s\n' "${windows_qt_options[@]}" "$(cat "$repo/packaging/windows/mingw-w64-x86_64.cmake")" |
-        sha256sum | cut -c1-12)"
-    echo "$windows_cache/qt-$(windows_qt_version)-mingw64-$key"
+    key="$(printf '%s\n' "${windows_qt_options[@]}" \
+        "$(cat "$repo/packaging/windows/mingw-w64-x86_64.cmake")" | sha256sum | cut -c1-12)"
+    echo "$windows_cache/windows/qt-$(windows_qt_version)-mingw64-$key"
 }
 
 windows_qt_cached() {
@@ -48,10 +95,12 @@ windows_qt_cached() {
 windows_qt_source() {
     local dir="$1"
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-        local list=/etc/apt/sources.list.d/conjugaison-qt-source.sources
         sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
-            sed 's/^Types:.*/Types: deb-src/' | as_root tee "$list" >/dev/null
-        as_root apt-get update -qq
+            sed 's/^Types:.*/Types: deb-src/' >/etc/apt/sources.list.d/conjugaison-qt-source.sources
+        if [ ! -s /etc/apt/sources.list.d/conjugaison-qt-source.sources ]; then
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/conjugaison-qt-source.list
+        fi
+        apt-get update -qq
     fi
     (cd "$dir" && apt-get source -qq --only-source "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
 }
@@ -63,16 +112,17 @@ windows_qt_build() {
     # Beside the Qt it makes, so that an interrupted build resumes where it stopped.
     work="$prefix.work"
     started=$SECONDS
-    echo "Building the Windows Qt into $prefix (35 to 75 minutes on 2 cores)"
-    as_root mkdir -p "$windows_cache"
-    as_root chown "$(id -u):$(id -g)" "$windows_cache"
+    echo "Building the Windows Qt $(windows_qt_version) into $prefix"
     if [ ! -f "$work/build/build.ninja" ]; then
         rm -rf "$work" "$prefix"
-        mkdir -p "$work/build" "$prefix"
+        mkdir -p "$work/build" "$prefix/share/doc"
         windows_qt_source "$work"
         # Qt's installed CMake files load the toolchain file by path: keep a copy beside the Qt.
         cp "$repo/packaging/windows/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
         src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+        # The licence and copyright notices of this Qt and the libraries it bundles travel with
+        # the program.
+        cp "$src/debian/copyright" "$prefix/share/doc/qt6-base-copyright"
         (cd "$work/build" &&
             "$src/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
                 "${windows_qt_options[@]}" -- \
@@ -90,5 +140,5 @@ windows_qt_build() {
     cmake --install "$work/build" >/dev/null
     touch "$prefix/.complete"
     rm -rf "$work"
-    echo "Windows Qt built in $(((SECONDS - started) / 60)) min: $(du -sh "$prefix" | cut -f1)"
+    echo "Windows Qt built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s: $(du -sh "$prefix" | cut -f1)"
 }

@@ -31,6 +31,17 @@ endforeach()
 qt_add_resources(conjugaison_ui "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
 target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_FONTS)
 
+# Qt's own texts (the dialog's Cancel) in Russian, the learners' language: a static Qt has no
+# translations folder on the learner's machine. From Debian's qt6-translations-l10n.
+set(CONJUGAISON_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Where Qt's .qm files are")
+set(toolkit_translation ${CONJUGAISON_QT_TRANSLATIONS_DIR}/qtbase_ru.qm)
+if(NOT EXISTS ${toolkit_translation})
+    message(FATAL_ERROR "${toolkit_translation} is missing: install qt6-translations-l10n")
+endif()
+set_source_files_properties(${toolkit_translation} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
+qt_add_resources(conjugaison_ui "toolkit_translations" PREFIX "/i18n" FILES ${toolkit_translation})
+target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_TRANSLATIONS)
+
 # Icon, version information and manifest (per-monitor DPI awareness, Windows 10 and 11).
 configure_file(${windows_dir}/conjugaison.manifest ${PROJECT_BINARY_DIR}/conjugaison.manifest @ONLY)
 configure_file(${windows_dir}/conjugaison.rc.in ${PROJECT_BINARY_DIR}/conjugaison.rc @ONLY)
@@ -51,7 +62,7 @@ add_custom_command(OUTPUT ${portable_zip} ${installer}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:conjugaison>/README.txt ${dist}/README.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${dist}/licences/Conjugaison-GPL-3.0.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-3 ${dist}/licences/Qt-LGPL-3.0.txt
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/libqt6core6/copyright ${dist}/licences/Qt-and-its-libraries.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${QT6_INSTALL_PREFIX}/share/doc/qt6-base-copyright ${dist}/licences/Qt-and-its-libraries.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${dist}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${dist}/licences/DejaVu-fonts.txt
     COMMAND ${CMAKE_COMMAND} -E tar cf ${portable_zip} --format=zip conjugaison-${PROJECT_VERSION}
