@@ -3,6 +3,7 @@
 //
 // Conjugaison: a drill in writing out French conjugations.
 #include "app/program.h"
+#include "ui/colour.h"
 #include "ui/toolkit_translations.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int, char* argv[])
     // would cost start-up time converting it for the window manager.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon-48.png")));
     ui::installToolkitTranslations(app);
+    ui::keepLightColourScheme();
 
     Program program;
     program.registry().show(WindowId::Main);

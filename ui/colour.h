@@ -36,4 +36,9 @@ QColor toQColor(ColourValue value);
 // Relative luminance contrast of two colours, 1 to 21, as the usual accessibility formula has it.
 double contrastRatio(const QColor& a, const QColor& b);
 
+// The windows' colours are fixed and chosen for a light desktop: the toolkit's own colours (button
+// faces, text boxes, menus) stay light under a dark desktop theme too. Call once the application
+// object exists.
+void keepLightColourScheme();
+
 } // namespace ui
