@@ -58,7 +58,8 @@ answer() {
     "$xwin" wait-unmapped Conjugaison 10000 || fail "the answer dialog stayed open"
 }
 
-start "$build/conjugaison.exe"
+# Wine's UI Automation logs every notification the program raises, with its text.
+WINEDEBUG=-all,fixme+uiautomation start "$build/conjugaison.exe"
 echo "PASS: conjugaison.exe shows its main window"
 focus "$main"
 xdotool key space # "verbes au present", the first button, has the focus
@@ -66,7 +67,17 @@ xdotool key space # "verbes au present", the first button, has the focus
 answer "je vais tu vas il va nous allons vous allez ils vont" # "Aller" has the focus
 wait_for 20 "a verdict painted after the right answer" more_verdict_pixels_than 100
 right=$(verdict_pixels present)
+# No screen reader yet: the toolkit's accessibility stays asleep and announces nothing.
+notifications() { grep -c "UiaRaiseNotificationEvent.*$1" "$e2e_work/app.log" || true; }
+[ "$(notifications "C'est correct")" = 0 ] || fail "a verdict was announced with no screen reader"
+# A screen reader asks the window for its UI Automation root; from then on every verdict is
+# announced. Wine logs each announcement with its text.
+wine "$build/uia_ask.exe" present || fail "the présent window gave no UI Automation provider"
 answer "je vais"
+announced() { [ "$(notifications "L\"C'est mal\"")" = 1 ]; }
+wait_for 10 "the wrong answer's verdict announced through UI Automation" announced
+grep -m1 "UiaRaiseNotificationEvent" "$e2e_work/app.log"
+echo "PASS: the verdict is announced through UI Automation once a screen reader asks"
 wait_for 20 "a second verdict painted" more_verdict_pixels_than $((right + 50))
 both=$(verdict_pixels present)
 [ $((both - right)) -lt "$right" ] || fail "the second verdict is not the shorter C\`est mal"
