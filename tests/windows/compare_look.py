@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Puts a window of the Windows program beside the same window of the Linux program.
+
+    compare_look.py compare LINUX.png WINDOWS.png CLIENT_HEIGHT NAME
+        Compares the two client areas (the bottom CLIENT_HEIGHT rows: the menu bar above is the
+        desktop's own) cell by cell, 16 by 16 pixels. What the windows fix (background colours and
+        pictures, the coloured buttons, the verdicts' colour and place, the captions' fonts and
+        wrapping) fills whole cells with the same colours on both; a text drawn by another
+        rasteriser or a button face in the desktop's grey moves a cell's mean colour a little. A cell
+        whose mean colour differs by more than MAX_CHANNEL_DIFFERENCE in a channel differs; the
+        window fails when more than MAX_DIFFERING_SHARE of its cells differ, or when MAX_BLOCK or
+        more differing cells touch each other (a region of its own, such as a button in another
+        colour). Prints one line, and the differing cells' places on failure.
+    compare_look.py menu SHOT.png MENU_HEIGHT
+        Prints the horizontal centres of the menu bar's entries: the runs of columns that hold
+        text, left to right.
+"""
+import subprocess
+import sys
+
+CELL = 16
+MAX_CHANNEL_DIFFERENCE = 48
+MAX_DIFFERING_SHARE = 0.03
+MAX_BLOCK = 4
+
+
+def load(path):
+    width, height = (int(v) for v in subprocess.run(
+        ["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True).stdout.split())
+    data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    return width, height, data
+
+
+def cell_means(width, height, data, top):
+    """The mean colour of every whole cell of the rows from `top` down, by (column, row)."""
+    means = {}
+    for cy in range((height - top) // CELL):
+        for cx in range(width // CELL):
+            total = [0, 0, 0]
+            for y in range(top + cy * CELL, top + (cy + 1) * CELL):
+                row = data[(y * width + cx * CELL) * 3:(y * width + (cx + 1) * CELL) * 3]
+                for c in range(3):
+                    total[c] += sum(row[c::3])
+            means[(cx, cy)] = [t / (CELL * CELL) for t in total]
+    return means
+
+
+def largest_block(cells):
+    """The number of cells in the largest group of differing cells that touch (8 neighbours)."""
+    left, best = set(cells), 0
+    while left:
+        stack, size = [left.pop()], 0
+        while stack:
+            x, y = stack.pop()
+            size += 1
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    if (x + dx, y + dy) in left:
+                        left.remove((x + dx, y + dy))
+                        stack.append((x + dx, y + dy))
+        best = max(best, size)
+    return best
+
+
+def compare(linux_path, windows_path, client_height, name):
+    lw, lh, ldata = load(linux_path)
+    ww, wh, wdata = load(windows_path)
+    if lw != ww or lh - client_height < 0 or wh - client_height < 0:
+        print(f"FAIL {name}: the client areas differ in size: Linux {lw}x{lh}, Windows {ww}x{wh}")
+        return False
+    linux = cell_means(lw, lh, ldata, lh - client_height)
+    windows = cell_means(ww, wh, wdata, wh - client_height)
+    differing = sorted(k for k in linux
+                       if max(abs(a - b) for a, b in zip(linux[k], windows[k])) > MAX_CHANNEL_DIFFERENCE)
+    share = len(differing) / len(linux)
+    block = largest_block(differing)
+    ok = share <= MAX_DIFFERING_SHARE and block < MAX_BLOCK
+    print(f"{'PASS' if ok else 'FAIL'} {name}: {len(differing)} of {len(linux)} cells differ "
+          f"({share:.1%}), largest region {block} cells")
+    if not ok:
+        for x, y in differing:
+            print(f"  cell at ({x * CELL}, {y * CELL}) of the client area: Linux "
+                  f"{tuple(round(v) for v in linux[(x, y)])}, Windows {tuple(round(v) for v in windows[(x, y)])}")
+    return ok
+
+
+def menu_entries(path, menu_height):
+    width, _, data = load(path)
+    strip = [bytes(data[i:i + 3]) for i in range(0, width * menu_height * 3, 3)]
+    background = max(set(strip), key=strip.count)  # the bar's own colour
+
+    def inked(x):
+        for y in range(menu_height):
+            p = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
+            if max(abs(a - b) for a, b in zip(p, background)) > 96:
+                return True
+        return False
+
+    runs, start, gap = [], None, 0
+    for x in range(width):
+        if inked(x):
+            if start is None:
+                start = x
+            gap, end = 0, x
+        elif start is not None:
+            gap += 1
+            if gap > 8:  # wider than the space between two words of one entry
+                runs.append((start + end) // 2)
+                start = None
+    if start is not None:
+        runs.append((start + end) // 2)
+    print(" ".join(str(r) for r in runs))
+    return True
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 6 and sys.argv[1] == "compare":
+        sys.exit(0 if compare(sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]) else 1)
+    if len(sys.argv) == 4 and sys.argv[1] == "menu":
+        sys.exit(0 if menu_entries(sys.argv[2], int(sys.argv[3])) else 1)
+    sys.exit(__doc__)
