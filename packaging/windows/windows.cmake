@@ -63,6 +63,7 @@ add_custom_command(OUTPUT ${portable_zip} ${installer}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${dist}/licences/Conjugaison-GPL-3.0.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-3 ${dist}/licences/Qt-LGPL-3.0.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${QT6_INSTALL_PREFIX}/share/doc/qt6-base-copyright ${dist}/licences/Qt-and-its-libraries.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/qt6-translations-l10n/copyright ${dist}/licences/Qt-translations.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${dist}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${dist}/licences/DejaVu-fonts.txt
     COMMAND ${CMAKE_COMMAND} -E tar cf ${portable_zip} --format=zip conjugaison-${PROJECT_VERSION}

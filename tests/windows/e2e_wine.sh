@@ -99,7 +99,7 @@ round_trip() {
     local key_name="$4\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.conjugaison.Conjugaison"
     wine "$setup" /S "/$mode" >/dev/null 2>&1 || fail "$mode: the silent install failed"
     for f in conjugaison.exe uninstall.exe README.txt licences/Conjugaison-GPL-3.0.txt \
-        licences/Qt-LGPL-3.0.txt licences/Dancing-Script-OFL-1.1.txt; do
+        licences/Qt-LGPL-3.0.txt licences/Qt-translations.txt licences/Dancing-Script-OFL-1.1.txt; do
         [ -f "$installed/$f" ] || fail "$mode: not installed: $f"
     done
     [ -f "$shortcut" ] || fail "$mode: no Start-menu shortcut"
