@@ -20,8 +20,11 @@ windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-
     libxdamage-dev dbus-daemon fonts-dancingscript fonts-dejavu-core)
 
 # As small as the program allows: Core, Gui, Widgets and Test (for the test suite), the Windows
-# platform plugin with its styles, the bundled image, font and regex libraries; the rest off.
-# Debian's source drops the tablet library the Windows plugin would use, so no tablet events.
+# platform plugin with its styles, the bundled image, font and regex libraries; the rest off, the
+# widgets the program does not use among them (graphics view, MDI area, dock widget, table view and
+# command link button stay: the Windows styles include them). Debian's source drops the tablet library the
+# Windows plugin would use, so no tablet events. A unity build compiles the sources in batches:
+# the Qt takes a fraction of the time to build, which keeps a CI run on a new machine short.
 windows_qt_options=(
     -release -static -static-runtime -optimize-size
     -nomake examples -nomake tests
@@ -31,6 +34,13 @@ windows_qt_options=(
     -no-feature-printsupport -no-feature-tabletevent
     -no-feature-gif -no-feature-ico -no-feature-imageformat_bmp -no-feature-imageformat_ppm
     -no-feature-imageformat_xbm -no-feature-pdf -no-feature-textodfwriter -no-feature-sessionmanager
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
+    -no-feature-undoview -no-feature-columnview -no-feature-tablewidget -no-feature-treewidget
+    -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-toolbox
+    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-textbrowser
+    -no-feature-datawidgetmapper -no-feature-errormessage
+    -unity-build
 )
 
 # windows_chroot: prints the path of the chroot, made (or brought up to date) when needed.
@@ -95,9 +105,11 @@ windows_qt_cached() {
 windows_qt_source() {
     local dir="$1"
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-        sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
-            sed 's/^Types:.*/Types: deb-src/' >/etc/apt/sources.list.d/conjugaison-qt-source.sources
-        if [ ! -s /etc/apt/sources.list.d/conjugaison-qt-source.sources ]; then
+        # The same archive's source lines, in whichever format the system keeps its lists.
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources |
+                sed 's/^Types:.*/Types: deb-src/' >/etc/apt/sources.list.d/conjugaison-qt-source.sources
+        else
             sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/conjugaison-qt-source.list
         fi
         apt-get update -qq
