@@ -141,11 +141,7 @@ void applyButtonLook(WrapButton& button, const ButtonDescription& description)
 {
     if (description.look != ButtonLook::Graphical || !description.background)
         return;
-    const QColor colour = toQColor(*description.background);
-    QPalette palette = button.palette();
-    palette.setColor(QPalette::Button, colour);
-    button.setPalette(palette);
-    button.setFaceColour(colour);
+    button.setFaceColour(toQColor(*description.background));
 }
 
 } // namespace ui

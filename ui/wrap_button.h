@@ -34,7 +34,6 @@ public:
 
     // The face's own colour; an invalid colour leaves the face to the style.
     void setFaceColour(const QColor& colour);
-    QColor faceColour() const { return m_faceColour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
