@@ -40,10 +40,13 @@ out="$repo/build-windows"
 # The tests' build is the developers' and CI's: there a warning is an error.
 testing=OFF
 [ "$with_tests" -eq 1 ] && testing=ON
+# A build folder made against another Qt (older options, another version) starts afresh.
+toolchain="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake"
+grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$out/CMakeCache.txt" 2>/dev/null || rm -rf "$out"
 if [ ! -f "$out/CMakeCache.txt" ]; then
     # The installed Qt's toolchain file, which loads ours.
     cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING \
-        -DCMAKE_TOOLCHAIN_FILE="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing -DCONJUGAISON_WARNINGS_AS_ERRORS=$testing \
         >/dev/null
