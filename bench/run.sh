@@ -5,15 +5,38 @@
 # Start-up, memory and response of Conjugaison against a bare Qt window of the same shape,
 # measured from outside on a private Xvfb with a private session bus, the two programs run
 # interleaved. Prints a Markdown table of medians, ranges and ratios. Reports; never fails on a
-# figure.  Usage: bench/run.sh [RUNS]   (default 20)
+# figure.
+#   bench/run.sh [RUNS]             the Linux program (default 20 runs)
+#   bench/run.sh --windows [RUNS]   the Windows program and a baseline built the same way, under
+#                                   wine with a window manager, in the chroot of
+#                                   scripts/build-windows.sh (root or sudo)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-runs="${1:-20}"
-source "$repo/bench/session.sh"
-
-probe="$repo/build-bench/bench/xprobe"
-ours="$repo/build-bench/conjugaison"
-baseline="$repo/build-bench/bench/bench_baseline"
+if [ "${1:-}" = --windows ]; then
+    source "$repo/scripts/windows-qt.sh"
+    run_in_windows_chroot "$repo/bench/run.sh" "$@"
+    shift
+    runs="${1:-20}"
+    "$repo/scripts/build-windows.sh" --bench >/dev/null
+    # The probe itself is an X11 program of the Linux build in the same chroot.
+    linux="$repo/build-windows-linux"
+    [ -f "$linux/CMakeCache.txt" ] ||
+        cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake "$linux" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
+    cmake --build "$linux" --target xprobe -- --quiet
+    source "$repo/tests/e2e/lib.sh"
+    work="$e2e_work"
+    source "$repo/tests/windows/wine_session.sh"
+    probe="$linux/bench/xprobe"
+    ours=(wine "$repo/build-windows/conjugaison.exe")
+    baseline=(wine "$repo/build-windows/bench_baseline.exe")
+else
+    runs="${1:-20}"
+    source "$repo/bench/session.sh"
+    probe="$repo/build-bench/bench/xprobe"
+    ours=("$repo/build-bench/conjugaison")
+    baseline=("$repo/build-bench/bench/bench_baseline")
+fi
 clicks=11 # the first click of a run, then ten more
 
 {
@@ -54,16 +77,16 @@ clicks=11 # the first click of a run, then ten more
     echo "rss used"
 } >"$work/used.steps"
 
-measure() { # name, steps, command
-    timeout 120 "$probe" "$work/$2.steps" -- "$3" 2>>"$work/errors" | sed "s/^/$1 /" >>"$work/results" || true
+measure() { # name, steps, command...
+    timeout 120 "$probe" "$work/$2.steps" -- "${@:3}" 2>>"$work/errors" | sed "s/^/$1 /" >>"$work/results" || true
 }
 
 echo "Measuring $runs interleaved runs of each program on $DISPLAY ..." >&2
 for i in $(seq "$runs"); do
-    measure baseline baseline "$baseline"
-    measure ours ours "$ours"
+    measure baseline baseline "${baseline[@]}"
+    measure ours ours "${ours[@]}"
 done
-for i in 1 2 3; do measure used used "$ours"; done
+for i in 1 2 3; do measure used used "${ours[@]}"; done
 
 # stats NAME KEY [FIRST|REST]: "median min max" of the values
 stats() {

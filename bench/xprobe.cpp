@@ -12,7 +12,7 @@
 //   click TITLE X Y CLIENT_HEIGHT      click at (X, Y) of the client area of the window TITLE; the
 //                                      client area is the bottom CLIENT_HEIGHT pixels (below a
 //                                      menu bar), or the whole window when CLIENT_HEIGHT is 0
-//   move TITLE X Y                     moves the window TITLE (no window manager places windows)
+//   move TITLE X Y                     moves the window TITLE
 //   expect TITLE                       wait until a window titled TITLE is mapped
 //   dialog TITLE X Y CLIENT_HEIGHT DLG click, time until a window titled DLG is mapped, press
 //                                      Escape and wait until it is gone; prints click_ms
@@ -152,13 +152,22 @@ private:
         return r;
     }
 
-    // Handles one event, noting maps, unmaps and the first damage of each window.
+    // Handles one event, noting maps, unmaps and the first damage of each window. A window manager
+    // moves each new window into a frame of its own, where the root's substructure no longer sees
+    // it map; so every new window is also watched itself, from the moment it is created.
     void handle(XEvent& event)
     {
         if (event.type == CreateNotify) {
-            XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            const Window created = event.xcreatewindow.window;
+            XDamageCreate(m_display, created, XDamageReportNonEmpty);
+            XSelectInput(m_display, created, StructureNotifyMask);
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(m_display, created, &attributes)
+                && attributes.map_state != IsUnmapped)
+                m_mapped.try_emplace(created, Clock::now());
         } else if (event.type == MapNotify) {
-            m_mapped[event.xmap.window] = Clock::now();
+            // Seen twice while the window is the root's child: the first report counts.
+            m_mapped.try_emplace(event.xmap.window, Clock::now());
         } else if (event.type == UnmapNotify || event.type == DestroyNotify) {
             m_mapped.erase(
                 event.type == UnmapNotify ? event.xunmap.window : event.xdestroywindow.window);

@@ -14,6 +14,7 @@
 #   scripts/build-windows.sh            Qt (if not cached), the program, the portable zip, the installer
 #   scripts/build-windows.sh --qt-only  only the Qt
 #   scripts/build-windows.sh --tests    also the test suite, for running under wine
+#   scripts/build-windows.sh --bench    also the benchmark's bare Qt baseline (bench/run.sh --windows)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/windows-qt.sh"
@@ -21,12 +22,14 @@ run_in_windows_chroot "$repo/scripts/build-windows.sh" "$@"
 
 qt_only=0
 with_tests=0
+bench=0
 for arg in "$@"; do
     case "$arg" in
     --qt-only) qt_only=1 ;;
     --tests) with_tests=1 ;;
+    --bench) bench=1 ;;
     *)
-        echo "usage: $0 [--qt-only] [--tests]" >&2
+        echo "usage: $0 [--qt-only] [--tests] [--bench]" >&2
         exit 2
         ;;
     esac
@@ -37,9 +40,11 @@ windows_qt_build
 [ "$qt_only" -eq 1 ] && exit 0
 
 out="$repo/build-windows"
-# The tests' build is the developers' and CI's: there a warning is an error.
-testing=OFF
-[ "$with_tests" -eq 1 ] && testing=ON
+# Defaults for a new folder, then what was asked for; an existing folder keeps what it has. The
+# tests' build is the developers' and CI's: there a warning is an error.
+asked=()
+[ "$with_tests" -eq 1 ] && asked+=(-DBUILD_TESTING=ON -DCONJUGAISON_WARNINGS_AS_ERRORS=ON)
+[ "$bench" -eq 1 ] && asked+=(-DCONJUGAISON_BENCH=ON)
 # A build folder made against another Qt (older options, another version) starts afresh.
 toolchain="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake"
 grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$out/CMakeCache.txt" 2>/dev/null || rm -rf "$out"
@@ -48,10 +53,10 @@ if [ ! -f "$out/CMakeCache.txt" ]; then
     cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing -DCONJUGAISON_WARNINGS_AS_ERRORS=$testing \
-        >/dev/null
-elif [ "$with_tests" -eq 1 ]; then
-    cmake "$out" --log-level=WARNING -DBUILD_TESTING=ON -DCONJUGAISON_WARNINGS_AS_ERRORS=ON >/dev/null
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCONJUGAISON_WARNINGS_AS_ERRORS=OFF \
+        "${asked[@]}" >/dev/null
+elif [ "${#asked[@]}" -gt 0 ]; then
+    cmake "$out" --log-level=WARNING "${asked[@]}" >/dev/null
 fi
 cmake --build "$out" --parallel "$(nproc)" -- --quiet
 cmake --build "$out" --target windows_package -- --quiet
