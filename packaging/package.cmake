@@ -7,11 +7,14 @@
 
 if(UNIX AND NOT APPLE)
     set(debian_dir ${PROJECT_SOURCE_DIR}/packaging/debian)
+    # The manual page names the release (packaging/release.cmake).
+    configure_file(${debian_dir}/conjugaison.1.in ${PROJECT_BINARY_DIR}/conjugaison.1 @ONLY)
     # gzip -n: no name or time stamp inside, so the same sources give the same bytes.
-    foreach(doc conjugaison.1 changelog)
-        add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${doc}.gz
-            COMMAND gzip -9nc ${debian_dir}/${doc} > ${PROJECT_BINARY_DIR}/${doc}.gz
-            DEPENDS ${debian_dir}/${doc} VERBATIM)
+    foreach(doc ${PROJECT_BINARY_DIR}/conjugaison.1 ${debian_dir}/changelog)
+        get_filename_component(name ${doc} NAME)
+        add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${name}.gz
+            COMMAND gzip -9nc ${doc} > ${PROJECT_BINARY_DIR}/${name}.gz
+            DEPENDS ${doc} VERBATIM)
     endforeach()
     add_custom_target(package_docs ALL
         DEPENDS ${PROJECT_BINARY_DIR}/conjugaison.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
@@ -35,9 +38,15 @@ rules in Russian.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# One package per Debian release, each built on that release (scripts/release.sh): the release in
+# the version, 1.0.0+deb12 and 1.0.0+deb13, tells them apart, and an upgrade to Debian 13 brings
+# the package built for it.
+set(CONJUGAISON_DEBIAN_RELEASE "" CACHE STRING "The Debian release the package is built for (12, 13)")
+if(CONJUGAISON_DEBIAN_RELEASE)
+    set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}+deb${CONJUGAISON_DEBIAN_RELEASE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://conjugaison.org/)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries from the binary itself; then what it loads at run time without linking: Qt's
 # platform plugins (X11), its own translations (the dialog's buttons in the desktop's language) and
