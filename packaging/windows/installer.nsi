@@ -9,6 +9,9 @@ Unicode true
 ; A 64-bit installer for a 64-bit program: it runs wherever the program can.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The same files give the same installer: no file times inside (installed files get the time they
+; are installed), and the files named one by one, in a fixed order.
+SetDateSave off
 
 !define APP "Conjugaison"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\org.conjugaison.Conjugaison"
@@ -59,7 +62,12 @@ Section "Install"
   File "${DIST}\conjugaison.exe"
   File "${DIST}\README.txt"
   SetOutPath "$INSTDIR\licences"
-  File "${DIST}\licences\*.txt"
+  File "${DIST}\licences\Conjugaison-GPL-3.0.txt"
+  File "${DIST}\licences\Dancing-Script-OFL-1.1.txt"
+  File "${DIST}\licences\DejaVu-fonts.txt"
+  File "${DIST}\licences\Qt-LGPL-3.0.txt"
+  File "${DIST}\licences\Qt-and-its-libraries.txt"
+  File "${DIST}\licences\Qt-translations.txt"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\conjugaison.exe"
@@ -68,7 +76,6 @@ Section "Install"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "The Conjugaison developers"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\conjugaison.exe"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "https://conjugaison.org/"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
