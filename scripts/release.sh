@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Makes every file of a release, from the commit checked out, into dist/ (or OUT):
+#   conjugaison-<version>.tar.gz             the source: `git archive` of the commit
+#   conjugaison_<version>+deb12_amd64.deb    the Debian 12 package, built in a Debian 12 chroot
+#   conjugaison_<version>+deb13_amd64.deb    the Debian 13 package, built in a Debian 13 chroot
+#   conjugaison-setup-<version>.exe          the Windows installer and the portable program, built
+#   conjugaison-<version>-portable.zip       in the Windows chroot of scripts/build-windows.sh
+#   SHA256SUMS                               the checksum of each
+# Every binary is built from that source archive, unpacked at the same path in its chroot, with
+# SOURCE_DATE_EPOCH set to the commit's time: building the same commit again, from another clone,
+# at another time, gives the same bytes. The version is the project's (CMakeLists.txt).
+#   scripts/release.sh [OUT]      root or sudo; the chroots and the Windows Qt are made if missing
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$repo/scripts/chroot.sh"
+source "$repo/scripts/windows-qt.sh"
+[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$0" "$@"
+out="$(realpath -m "${1:-$repo/dist}")"
+umask 022
+export LC_ALL=C.UTF-8 TZ=UTC
+
+if [ -n "$(git -C "$repo" status --porcelain)" ]; then
+    echo "$repo has changes not committed; a release is made from a commit:" >&2
+    git -C "$repo" status --short >&2
+    exit 1
+fi
+commit="$(git -C "$repo" rev-parse HEAD)"
+epoch="$(git -C "$repo" log -1 --format=%ct)"
+version="$(sed -n 's/^project(Conjugaison VERSION \([0-9.]*\) .*/\1/p' "$repo/CMakeLists.txt")"
+[ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
+started=$SECONDS
+echo "Conjugaison $version, commit $commit, into $out"
+
+install_missing debootstrap git
+# One release at a time on this machine: the builds share their chroots.
+mkdir -p "$chroot_cache"
+exec 9>"$chroot_cache/.release.lock"
+flock 9
+
+rm -rf "$out"
+mkdir -p "$out"
+source_archive="$out/conjugaison-$version.tar.gz"
+git -C "$repo" archive --format=tar --prefix="conjugaison-$version/" "$commit" | gzip -9n >"$source_archive"
+
+# build_in CHROOT [--bind SOURCE TARGET]... -- COMMAND: unpacks the source archive afresh into
+# /build of the chroot and runs COMMAND in its folder, with the release's time.
+build_in() {
+    local dir="$1"
+    shift
+    local binds=()
+    while [ "$1" != -- ]; do
+        binds+=("$1")
+        shift
+    done
+    shift
+    in_chroot "$dir" "${binds[@]}" "umask 022; rm -rf /build && mkdir /build && tar -xzf - -C /build &&
+        cd /build/conjugaison-$version && export SOURCE_DATE_EPOCH=$epoch TZ=UTC && $*" <"$source_archive"
+}
+
+for release in bookworm trixie; do
+    echo "-- The Debian package, built on Debian $release"
+    dir="$(KEEP=1 copy_chroot "$release" release)"
+    touch "$dir/.complete"
+    mkdir -p "$apt_cache/$release"
+    build_in "$dir" --bind "$apt_cache/$release" /var/cache/apt/archives -- ./scripts/package-deb.sh >/dev/null
+    cp "$dir/build/conjugaison-$version/build-deb/"conjugaison_*.deb "$out/"
+done
+
+echo "-- The Windows installer and portable zip"
+"$repo/scripts/build-windows.sh" --qt-only
+dir="$(windows_chroot)"
+mkdir -p "$apt_cache/$windows_release"
+build_in "$dir" --bind "$windows_cache/windows" "$windows_cache/windows" \
+    --bind "$apt_cache/$windows_release" /var/cache/apt/archives -- \
+    CONJUGAISON_IN_WINDOWS_CHROOT=1 CONJUGAISON_CACHE="$windows_cache" ./scripts/build-windows.sh >/dev/null
+cp "$dir/build/conjugaison-$version/build-windows/conjugaison-setup-$version.exe" \
+    "$dir/build/conjugaison-$version/build-windows/conjugaison-$version-portable.zip" "$out/"
+
+(cd "$out" && sha256sum -- conjugaison* >SHA256SUMS)
+echo "Release $version made in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s:"
+(cd "$out" && ls -l && cat SHA256SUMS)
