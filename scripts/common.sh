@@ -17,6 +17,11 @@ run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6
 test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi weston
     imagemagick desktop-file-utils appstream reuse clang-format git)
 
+# The project's version, the one place it is written.
+project_version() {
+    sed -n 's/^project(Conjugaison VERSION \([0-9.]*\) .*/\1/p' "$repo/CMakeLists.txt"
+}
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

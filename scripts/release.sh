@@ -29,7 +29,7 @@ if [ -n "$(git -C "$repo" status --porcelain)" ]; then
 fi
 commit="$(git -C "$repo" rev-parse HEAD)"
 epoch="$(git -C "$repo" log -1 --format=%ct)"
-version="$(sed -n 's/^project(Conjugaison VERSION \([0-9.]*\) .*/\1/p' "$repo/CMakeLists.txt")"
+version="$(project_version)"
 [ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
 started=$SECONDS
 echo "Conjugaison $version, commit $commit, into $out"
@@ -43,7 +43,7 @@ flock 9
 rm -rf "$out"
 mkdir -p "$out"
 source_archive="$out/conjugaison-$version.tar.gz"
-git -C "$repo" archive --format=tar --prefix="conjugaison-$version/" "$commit" | gzip -9n >"$source_archive"
+git -C "$repo" -c tar.umask=0022 archive --format=tar --prefix="conjugaison-$version/" "$commit" | gzip -9n >"$source_archive"
 
 # build_in CHROOT [--bind SOURCE TARGET]... -- COMMAND: unpacks the source archive afresh into
 # /build of the chroot and runs COMMAND in its folder, with the release's time.

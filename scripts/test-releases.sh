@@ -2,28 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The package, as root: built for Debian 12 and for Debian 13, checked by lintian, installed with
-# apt-get into a clean chroot of its release, started on a private X server until its main window
-# shows, then purged, after which nothing of it may remain. (scripts/test-fresh.sh runs the test
-# command on both releases.)
+# The packages of the release, as a learner gets them: the Debian 12 and Debian 13 packages from
+# dist/ (made by scripts/release.sh), each checked by lintian, installed with apt-get into a clean
+# chroot of its release, started on a private X server until its main window shows, then purged,
+# after which nothing of it may remain. (scripts/test-fresh.sh runs the test command on both
+# releases.) Needs root.
 # Chroots are cached under CONJUGAISON_CACHE (default /var/cache/conjugaison): the first run makes
 # them (a few minutes), later runs reuse them.
+#   scripts/test-releases.sh [DIST]      (default dist/)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/chroot.sh"
 [ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
+dist="$(realpath "${1:-$repo/dist}")"
 install_missing debootstrap lintian
-host_release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-
-# The chroot where the Debian 13 package is built: what the build needs is installed there once
-# and kept between runs.
-dev_chroot() {
-    local dir
-    dir="$(KEEP=1 copy_chroot "$1" dev)"
-    touch "$dir/.complete"
-    copy_sources "$dir"
-    echo "$dir"
-}
 
 packages="$(mktemp -d)"
 test_chroot=
@@ -35,18 +27,17 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-echo "== The package, per release"
-trixie="$(dev_chroot trixie)"
-mkdir -p "$apt_cache/trixie" "$apt_cache/$host_release"
-in_chroot "$trixie" --bind "$apt_cache/trixie" /var/cache/apt/archives \
-    "cd /root/src && ./scripts/package-deb.sh >/dev/null" </dev/null
-mkdir -p "$packages/trixie" "$packages/$host_release"
-cp "$trixie"/root/src/build-deb/conjugaison_*.deb "$packages/trixie/"
-"$repo/scripts/package-deb.sh" >/dev/null
-cp "$repo"/build-deb/conjugaison_*.deb "$packages/$host_release/"
-
-for release in "$host_release" trixie; do
-    deb="$(cd "$packages/$release" && ls conjugaison_*.deb)"
+for release in bookworm trixie; do
+    case "$release" in
+    bookworm) number=12 ;;
+    trixie) number=13 ;;
+    esac
+    deb="$(cd "$dist" && ls conjugaison_*+deb${number}_*.deb 2>/dev/null)" || {
+        echo "FAIL: no package for Debian $number in $dist: make the release with scripts/release.sh"
+        exit 1
+    }
+    mkdir -p "$packages/$release"
+    cp "$dist/$deb" "$packages/$release/"
     echo "-- $deb on Debian $release"
     # Debian's own checks: no error, and no warning that an override does not explain.
     if ! report="$(lintian --fail-on error,warning "$packages/$release/$deb" 2>&1)"; then
@@ -60,6 +51,16 @@ for release in "$host_release" trixie; do
         echo "FAIL: the packaged program carries a library search path"
         exit 1
     fi
+    # The project's version, everywhere the package shows it.
+    version="$(project_version)"
+    metainfo="$packages/$release/root/usr/share/metainfo/org.conjugaison.Conjugaison.metainfo.xml"
+    if [ "$(dpkg-deb -f "$packages/$release/$deb" Version)" != "$version+deb$number" ] ||
+        ! grep -q "<release version=\"$version\"" "$metainfo" ||
+        ! zcat "$packages/$release/root/usr/share/man/man1/conjugaison.1.gz" | grep -q "\"Conjugaison $version\""; then
+        echo "FAIL: the package, its AppStream release or its manual page is not version $version"
+        exit 1
+    fi
+    echo "PASS: version $version in the package, its AppStream release and its manual page"
     test_chroot="$(copy_chroot "$release" package-test)"
     cp "$packages/$release/$deb" "$test_chroot/tmp/"
     in_chroot "$test_chroot" --bind "$apt_cache/$release" /var/cache/apt/archives "bash -s" <<'CHROOT'

@@ -8,11 +8,15 @@
 #  2. conjugaison.exe as a learner meets it: a tense window, a right and a wrong answer, both
 #     verdicts on screen, then the main window closed and the program ending with status 0;
 #  3. the installer, silently: the installed program starts, the uninstaller removes everything;
+#     and the portable zip: the program starts from it. Both are the build's, or with DIST, a
+#     release's (scripts/release.sh), as a learner downloads them;
 #  4. every window of the Windows program beside the Linux program's, region by region.
 # The X server, the window manager and the wine server are ended however the run ends.
+#   scripts/test-windows.sh [DIST]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/windows-qt.sh"
+downloads="$(realpath "${1:-$repo/build-windows}")"
 run_in_windows_chroot "$repo/scripts/test-windows.sh" "$@"
 
 "$repo/scripts/build-windows.sh" --tests
@@ -26,6 +30,6 @@ cmake --build "$linux" --target conjugaison xwin -- --quiet
 source "$repo/tests/e2e/lib.sh"
 source "$repo/tests/windows/wine_session.sh"
 (cd "$repo/build-windows" && ctest --output-on-failure)
-bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$linux/tests/xwin"
+bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$linux/tests/xwin" "$downloads"
 bash "$repo/tests/windows/same_look.sh" "$linux/conjugaison" "$repo/build-windows/conjugaison.exe" \
     "$linux/tests/xwin" "$repo/build-windows/same-look"

@@ -51,8 +51,8 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/conjugaison.rc PROPERTIES
 
 # The download: licence texts and where the source is, in the portable folder and the installer.
 # The same sources give the same bytes: the zip lists its files in a fixed order, each with the
-# release's time (SOURCE_DATE_EPOCH when set, as scripts/release.sh sets it), and the installer
-# keeps no file times.
+# release's time (SOURCE_DATE_EPOCH when set, as scripts/release.sh sets it, else the time of
+# configuring), and the installer keeps no file times.
 set(dist ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION})
 set(portable_zip ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-portable.zip)
 set(installer ${PROJECT_BINARY_DIR}/conjugaison-setup-${PROJECT_VERSION}.exe)
@@ -62,10 +62,9 @@ set(licences Conjugaison-GPL-3.0.txt Dancing-Script-OFL-1.1.txt DejaVu-fonts.txt
 list(TRANSFORM licences PREPEND conjugaison-${PROJECT_VERSION}/licences/ OUTPUT_VARIABLE zipped)
 list(PREPEND zipped conjugaison-${PROJECT_VERSION}/README.txt conjugaison-${PROJECT_VERSION}/conjugaison.exe)
 list(SORT zipped)
-list(JOIN zipped "\n" zipped)
-file(WRITE ${PROJECT_BINARY_DIR}/portable-files.txt "${zipped}\n")
-string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S" UTC)
+string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S UTC" UTC)
 find_program(MAKENSIS makensis REQUIRED)
+find_program(ZIP zip REQUIRED)
 add_custom_command(OUTPUT ${portable_zip} ${installer}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${dist} ${portable_zip}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}/licences
@@ -77,8 +76,9 @@ add_custom_command(OUTPUT ${portable_zip} ${installer}
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/qt6-translations-l10n/copyright ${dist}/licences/Qt-translations.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${dist}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${dist}/licences/DejaVu-fonts.txt
-    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar cf ${portable_zip} --format=zip
-        "--mtime=${release_time} UTC" --files-from=${PROJECT_BINARY_DIR}/portable-files.txt
+    COMMAND touch --no-dereference --date=${release_time} ${zipped}
+    # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
+    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${portable_zip} ${zipped}
     COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DDIST=${dist} -DOUTFILE=${installer}
         -DICON=${PROJECT_SOURCE_DIR}/resources/conjugaison.ico ${windows_dir}/installer.nsi
     DEPENDS conjugaison ${windows_dir}/installer.nsi ${windows_dir}/README.txt.in

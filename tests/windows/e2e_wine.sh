@@ -8,11 +8,14 @@
 #   closing the main window ends the program with status 0;
 # - the installer installs silently, for every user and then for the learner alone; each time the
 #   installed program starts, and the silent uninstaller leaves nothing behind: no files, no
-#   shortcut, no entry in Apps and features.
-#   e2e_wine.sh BUILD_WINDOWS_DIR XWIN
+#   shortcut, no entry in Apps and features;
+# - the portable zip, unpacked, holds the program and its licences, and the program starts.
+# The installer and the zip are the build folder's, or a release's (scripts/release.sh) from DIST.
+#   e2e_wine.sh BUILD_WINDOWS_DIR XWIN [DIST]
 source "$(dirname "$0")/../e2e/lib.sh"
 build="$1"
 xwin="$2"
+downloads="${3:-$build}"
 main="la conjugaison"
 pid=
 [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: scripts/test-windows.sh runs this on its X server"
@@ -89,7 +92,10 @@ xdotool key Return # "page accueil"
 close_main
 echo "PASS: closing the main window ended the program with status 0"
 
-setup=$(ls "$build"/conjugaison-setup-*.exe)
+setup=$(ls "$downloads"/conjugaison-setup-*.exe)
+version="${setup##*/conjugaison-setup-}"
+version="${version%.exe}"
+echo "The installer: $setup"
 user_dir=$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
 user_home="$(winepath -u "$user_dir" 2>/dev/null)"
 # round_trip MODE FOLDER START_MENU REGISTRY_ROOT: installs silently for every user (/AllUsers) or
@@ -105,6 +111,8 @@ round_trip() {
     [ -f "$shortcut" ] || fail "$mode: no Start-menu shortcut"
     wine reg query "$key_name" >/dev/null 2>&1 ||
         fail "$mode: no entry in Apps and features; there are: $(wine reg query "${key_name%\\*}" 2>&1 | tr -d '\r')"
+    wine reg query "$key_name" /v DisplayVersion 2>/dev/null | grep -q "REG_SZ *$version" ||
+        fail "$mode: Apps and features does not show version $version"
     echo "PASS: $mode: the installer put the program, its licences, a shortcut and an uninstall entry in place"
     start "$installed/conjugaison.exe"
     close_main
@@ -121,3 +129,14 @@ round_trip AllUsers "$WINEPREFIX/drive_c/Program Files/Conjugaison" \
     "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" HKLM
 round_trip CurrentUser "$user_home/AppData/Local/Programs/Conjugaison" \
     "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" HKCU
+
+zip=$(ls "$downloads"/conjugaison-*-portable.zip)
+python3 -m zipfile -e "$zip" "$e2e_work/portable"
+portable="$e2e_work/portable/conjugaison-$version"
+for f in conjugaison.exe README.txt licences/Conjugaison-GPL-3.0.txt licences/Qt-and-its-libraries.txt; do
+    [ -f "$portable/$f" ] || fail "the portable zip has no $f"
+done
+grep -q "conjugaison-$version.tar.gz" "$portable/README.txt" || fail "README.txt does not name the source archive"
+start "$portable/conjugaison.exe"
+close_main
+echo "PASS: the portable program from $zip starts and ends with status 0"

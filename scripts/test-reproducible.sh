@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The release, made twice: by scripts/release.sh here (into dist/, which stays), and again from a
+# fresh git clone of the same commit at another path, some minutes later. Every file must be the
+# same, byte for byte; where one is not, diffoscope shows how the two differ.
+#   scripts/test-reproducible.sh      root or sudo
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$0" "$@"
+other="$(mktemp -d /var/tmp/conjugaison-again.XXXXXX)"
+trap 'rm -rf "$other"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+"$repo/scripts/release.sh" "$repo/dist"
+install_missing git
+git clone -q --no-hardlinks "$repo" "$other/clone"
+git -C "$other/clone" checkout -q "$(git -C "$repo" rev-parse HEAD)"
+"$other/clone/scripts/release.sh" "$other/dist"
+
+echo "== The two releases, file by file"
+if ! diff <(cd "$repo/dist" && ls) <(cd "$other/dist" && ls); then
+    echo "FAIL: the two releases are not the same files"
+    exit 1
+fi
+differ=()
+for f in $(cd "$repo/dist" && ls); do
+    if cmp -s "$repo/dist/$f" "$other/dist/$f"; then
+        echo "same: $f"
+    else
+        echo "DIFFERENT: $f"
+        differ+=("$f")
+    fi
+done
+[ ${#differ[@]} -eq 0 ] && {
+    echo "PASS: both builds of the release are byte for byte the same"
+    exit 0
+}
+install_missing diffoscope libarchive-tools unzip xz-utils binutils-multiarch
+for f in "${differ[@]}"; do
+    [ "$f" = SHA256SUMS ] && continue
+    timeout 900 diffoscope --text - --max-report-size 400000 "$repo/dist/$f" "$other/dist/$f" || true
+done
+echo "FAIL: ${differ[*]} differ between the two builds"
+exit 1
