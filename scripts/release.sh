@@ -73,7 +73,7 @@ echo "-- The Windows installer and portable zip"
 "$repo/scripts/build-windows.sh" --qt-only
 dir="$(windows_chroot)"
 mkdir -p "$apt_cache/$windows_release"
-build_in "$dir" --bind "$windows_cache/windows" "$windows_cache/windows" \
+build_in "$dir" --bind "$windows_cache/windows" "$windows_qt_mount" \
     --bind "$apt_cache/$windows_release" /var/cache/apt/archives -- \
     CONJUGAISON_IN_WINDOWS_CHROOT=1 CONJUGAISON_CACHE="$windows_cache" ./scripts/build-windows.sh >/dev/null
 cp "$dir/build/conjugaison-$version/build-windows/conjugaison-setup-$version.exe" \

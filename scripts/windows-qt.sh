@@ -5,11 +5,14 @@
 #
 # Everything Windows happens in a Debian 13 chroot kept outside the clone: there Debian's Qt host
 # tools (moc, rcc, uic) are 6.8, the version of the Qt that is cross-built, and MinGW-w64 12 has
-# the UI Automation and Direct3D headers Qt 6.8 needs. The repository and the cache are mounted
-# inside at the same paths, so a build folder means the same thing in and out of the chroot.
+# the UI Automation and Direct3D headers Qt 6.8 needs. The repository is mounted inside at its
+# own path, so a build folder means the same thing in and out of the chroot; the cached Qts at one
+# fixed path, so that wherever a machine keeps its cache, the Qt and the program are the same bytes
+# (a static Qt keeps its own path inside the program).
 
 windows_release=trixie
 windows_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
+windows_qt_mount=/opt/windows-qt
 
 # What the Windows build needs: the cross compiler, Debian's own Qt host tools and Qt's translations,
 # what unpacks a source package, the installer maker, and wine, an X server and a window manager
@@ -60,13 +63,13 @@ windows_chroot() {
     echo "$dir"
 }
 
-# in_windows_chroot COMMAND: runs a shell command in the chroot, with the repository and the cache
-# at their own paths and CONJUGAISON_IN_WINDOWS_CHROOT=1.
+# in_windows_chroot COMMAND: runs a shell command in the chroot, with the repository at its own
+# path, the cached Qts at $windows_qt_mount, and CONJUGAISON_IN_WINDOWS_CHROOT=1.
 in_windows_chroot() {
     local dir
     dir="$(windows_chroot)"
     mkdir -p "$windows_cache/windows"
-    in_chroot "$dir" --bind "$repo" "$repo" --bind "$windows_cache/windows" "$windows_cache/windows" \
+    in_chroot "$dir" --bind "$repo" "$repo" --bind "$windows_cache/windows" "$windows_qt_mount" \
         "cd '$repo' && CONJUGAISON_IN_WINDOWS_CHROOT=1 CONJUGAISON_CACHE='$windows_cache' $*"
 }
 
@@ -89,11 +92,16 @@ windows_qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'
 }
 
+# Qt's own sources are named from their folder, not from where they were built.
+windows_qt_cmake_options=(-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
+    -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase)
+
+# windows_qt_prefix: where the Qt is, inside the chroot; keyed by what makes it.
 windows_qt_prefix() {
     local key
-    key="$(printf '%s\n' "${windows_qt_options[@]}" \
+    key="$(printf '%s\n' "${windows_qt_options[@]}" "${windows_qt_cmake_options[@]}" \
         "$(cat "$repo/packaging/windows/mingw-w64-x86_64.cmake")" | sha256sum | cut -c1-12)"
-    echo "$windows_cache/windows/qt-$(windows_qt_version)-mingw64-$key"
+    echo "$windows_qt_mount/qt-$(windows_qt_version)-mingw64-$key"
 }
 
 windows_qt_cached() {
@@ -137,7 +145,7 @@ windows_qt_build() {
         cp "$src/debian/copyright" "$prefix/share/doc/qt6-base-copyright"
         (cd "$work/build" &&
             "$src/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
-                "${windows_qt_options[@]}" -- \
+                "${windows_qt_options[@]}" -- "${windows_qt_cmake_options[@]//@SRC@/$src}" \
                 -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
                 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) || {
             tail -n 40 "$work/configure.log"
