@@ -81,12 +81,3 @@ in_chroot() {
             HOME=/root LANG=C.UTF-8 CI="$CI" DEBIAN_FRONTEND=noninteractive /bin/bash -c "$*"
     ' in_chroot "$@"
 }
-
-# copy_sources DIR: the working tree's files (tracked, and untracked but not ignored) into DIR/root/src.
-copy_sources() {
-    rm -rf "$1/root/src"
-    mkdir -p "$1/root/src"
-    (cd "$repo" && git ls-files -z -co --exclude-standard |
-        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-        tar --null -T - -cf -) | tar -xf - -C "$1/root/src"
-}
