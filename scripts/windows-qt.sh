@@ -92,9 +92,11 @@ windows_qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'
 }
 
-# Qt's own sources are named from their folder, not from where they were built.
+# Qt's own sources are named from their folder, not from where they were built; its MIME database
+# is compressed by gzip -n, with no time in its header (CMake's own archiving writes the time of
+# the build there, so that two machines' Qts would differ).
 windows_qt_cmake_options=(-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
-    -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase)
+    -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DQT_AVOID_CMAKE_ARCHIVING_API=ON)
 
 # windows_qt_prefix: where the Qt is, inside the chroot; keyed by what makes it.
 windows_qt_prefix() {
