@@ -16,14 +16,42 @@ WrapButton::WrapButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
 { }
 
+namespace {
+
+// Enter and Return, from the main keyboard or the keypad, with no other modifier.
+bool isEnterKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+// Enter goes down on the press and clicks on the release, exactly as Space does. Both halves are
+// handled here and never reach QPushButton: some platform themes (GTK's) count Enter among their
+// own button keys, and a second handler of the same key would click a second time.
 void WrapButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier) {
-        animateClick();
+    if (!isEnterKey(*event)) {
+        QPushButton::keyPressEvent(event);
         return;
     }
-    QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        setDown(true);
+    event->accept();
+}
+
+void WrapButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!isEnterKey(*event)) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !isDown())
+        return; // the press went elsewhere (the answer dialog's OK, say): nothing to click
+    setDown(false);
+    click();
 }
 
 QStringList WrapButton::wrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width)

@@ -39,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter and Return press the focused button, as Space does: the drill works without a mouse.
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void paintOwnFace(QPainter& painter, const QStyleOptionButton& option) const;
