@@ -33,7 +33,8 @@ private:
     const ui::LineAsker& m_asker;
 };
 
-// One click on a verb button: ask, compare, print the verdict. The typed line is not kept.
+// One click on a verb button: ask, compare, print the verdict. The typed line is not kept. A click
+// that comes while a question is open asks nothing and prints nothing.
 void runExercise(TenseWindow& window, const Exercise& exercise);
 
 // The return button: hide the tense window first, then show the main window.

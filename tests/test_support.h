@@ -40,7 +40,7 @@ struct ScriptedAnswers
 
     ui::LineAsker asker()
     {
-        return [this](QWidget*, const QString& prompt) {
+        return [this](QWidget*, const QString& prompt) -> std::optional<QString> {
             prompts << prompt;
             if (lines.empty())
                 return QString();

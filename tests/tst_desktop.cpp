@@ -49,6 +49,7 @@ private Q_SLOTS:
     void answerFieldIsReadable();
     void parentGoesWhileDialogIsOpen();
     void keyboardOnlyDrill();
+    void oneQuestionAtATime();
     void everyControlHasItsName();
     void verdictsReachAssistiveTechnology();
 };
@@ -76,7 +77,7 @@ void TestDesktop::answerFieldIsReadable()
         pressOnFocus(Qt::Key_Return); // Enter confirms
     });
     ui::LineDialog asker;
-    QCOMPARE(asker.ask(&parent, u"Conjugue le verbe Aller"_s), longest);
+    QCOMPARE(asker.ask(&parent, u"Conjugue le verbe Aller"_s).value_or(u"(not asked)"_s), longest);
     QVERIFY(seen.fieldHasFocus);
     QVERIFY(seen.fixedPitch);
     QVERIFY2(seen.width >= std::min(seen.hundredChars, seen.screenCap - 60),
@@ -98,7 +99,8 @@ void TestDesktop::answerFieldIsReadable()
         typeIntoFocus(u"je vais"_s);
         pressOnFocus(Qt::Key_Escape); // Escape cancels
     });
-    QCOMPARE(asker.ask(&parent, u"Conjugue le verbe Avoir"_s), QString());
+    QCOMPARE(
+        asker.ask(&parent, u"Conjugue le verbe Avoir"_s).value_or(u"(not asked)"_s), QString());
     QCOMPARE(again.text, QString());
     QVERIFY(!again.undo);
     QVERIFY(again.fieldHasFocus);
@@ -119,7 +121,8 @@ void TestDesktop::parentGoesWhileDialogIsOpen()
         typeIntoFocus(u"je vais tu"_s);
         doomed.reset();
     });
-    QCOMPARE(asker.ask(doomed.get(), u"Conjugue le verbe Aller"_s), QString());
+    QCOMPARE(asker.ask(doomed.get(), u"Conjugue le verbe Aller"_s).value_or(u"(not asked)"_s),
+        QString());
     QVERIFY(!doomed);
     QVERIFY(opened.isNull()); // gone with its window
     QVERIFY(!QApplication::activeModalWidget());
@@ -132,7 +135,8 @@ void TestDesktop::parentGoesWhileDialogIsOpen()
         typeIntoFocus(u"je vais"_s);
         pressOnFocus(Qt::Key_Return);
     });
-    QCOMPARE(asker.ask(&next, u"Conjugue le verbe Aller"_s), u"je vais"_s);
+    QCOMPARE(
+        asker.ask(&next, u"Conjugue le verbe Aller"_s).value_or(u"(not asked)"_s), u"je vais"_s);
     QCOMPARE(nextParent.data(), &next);
 }
 
@@ -182,6 +186,48 @@ void TestDesktop::keyboardOnlyDrill()
     QCOMPARE(focused()->objectName(), u"Command14"_s);
     pressOnFocus(Qt::Key_Return); // "page accueil"
     QTRY_VERIFY(main.isVisible() && !present.isVisible());
+}
+
+// While the answer dialog is open its verb button can still be reached: by a click made for the
+// learner (a screen reader's action), or by key events a screen reader's bridge hands back late,
+// straight to the button. However it is pressed, and however often, the open question is the only
+// one: nothing more is asked, and its own answer prints exactly one verdict.
+void TestDesktop::oneQuestionAtATime()
+{
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Present);
+    TenseWindow& present = tenseWindow(registry, WindowId::Present);
+    QVERIFY(QTest::qWaitForWindowActive(&present));
+    QPushButton& aller = buttonOf(present, u"Command1");
+    const Exercise& exercise = present.tense().exercises[0];
+
+    QPointer<QInputDialog> opened;
+    QStringList seen;
+    whenDialogOpens([&](QInputDialog& dialog) {
+        opened = &dialog;
+        aller.click();
+        aller.animateClick();
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QCoreApplication::postEvent(
+                    &aller, new QKeyEvent(type, key, Qt::NoModifier, u" "_s));
+            }
+        }
+        QTest::qWait(300); // the posted keys and the animated click's timer have all run
+        seen << u"%1 modal, %2 lines"_s
+                    .arg(QApplication::activeModalWidget() == &dialog ? u"dialog"_s : u"other"_s)
+                    .arg(present.clientArea().shownLines().size());
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(), QString(exercise.expected));
+        dialog.accept();
+    });
+    QTest::keyClick(&aller, Qt::Key_Return);
+    QTRY_VERIFY(opened && !opened->isVisible());
+    QTest::qWait(300);
+    QCOMPARE(seen, QStringList {u"dialog modal, 0 lines"_s});
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(present.clientArea().shownLines().size(), std::size_t(1));
+    QCOMPARE(present.clientArea().shownLines()[0].text, u"C`est correct"_s);
 }
 
 void TestDesktop::everyControlHasItsName()

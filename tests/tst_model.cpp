@@ -150,7 +150,7 @@ private:
     }
 
     // The learner's answer, through the real modal dialog now and then.
-    QString ask(QWidget* parent, const QString&)
+    std::optional<QString> ask(QWidget* parent, const QString&)
     {
         QString typed;
         switch (m_answer) {

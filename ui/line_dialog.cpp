@@ -51,8 +51,10 @@ LineDialog::~LineDialog()
     delete m_dialog.data();
 }
 
-QString LineDialog::ask(QWidget* parent, const QString& prompt)
+std::optional<QString> LineDialog::ask(QWidget* parent, const QString& prompt)
 {
+    if (m_dialog && m_dialog->isVisible())
+        return std::nullopt;
     if (!m_dialog)
         m_dialog = makeDialog(parent);
     else if (m_dialog->parentWidget() != parent)
@@ -65,7 +67,7 @@ QString LineDialog::ask(QWidget* parent, const QString& prompt)
         fitField(dialog, *field);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (!m_dialog)
-        return {}; // its window was destroyed while it was open
+        return QString(); // its window was destroyed while it was open
     QString typed = confirmed ? dialog.textValue() : QString();
     dialog.setTextValue(QString()); // the answer is not kept once judged
     return typed;

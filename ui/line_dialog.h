@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QInputDialog;
 class QWidget;
@@ -17,8 +18,10 @@ namespace ui {
 inline constexpr QStringView kApplicationTitle = u"Conjugaison";
 
 // Asks for one line and returns it: the field's whole text on OK, an empty text on Cancel or when
-// the dialog is closed. This is the one seam through which tests may answer in place of a person.
-using LineAsker = std::function<QString(QWidget* parent, const QString& prompt)>;
+// the dialog is closed. Nothing at all when no question could be asked, because one is already
+// open: that one's answer is still to come, and nothing was answered here. This is the one seam
+// through which tests may answer in place of a person.
+using LineAsker = std::function<std::optional<QString>(QWidget* parent, const QString& prompt)>;
 
 // The real dialog: application-modal, titled with the application title, no help button, no
 // position of its own. Its field shows at least 100 characters in a fixed-pitch face (never wider
@@ -28,6 +31,10 @@ using LineAsker = std::function<QString(QWidget* parent, const QString& prompt)>
 // a dialog made anew each time builds its buttons and their icons afresh, and Qt's pixmap cache
 // keeps every copy of the icons until it is full. Each question starts from an empty field with
 // no undo history: nothing of an earlier answer can be seen or brought back.
+//
+// One question at a time: a button can still be pressed while the dialog is open (a key event
+// that a screen reader's bridge hands back late goes straight to the widget it was meant for,
+// past the dialog's modality), and a nested exec() would return at once as if cancelled.
 class LineDialog
 {
 public:
@@ -36,7 +43,7 @@ public:
     LineDialog(const LineDialog&) = delete;
     LineDialog& operator=(const LineDialog&) = delete;
 
-    QString ask(QWidget* parent, const QString& prompt);
+    std::optional<QString> ask(QWidget* parent, const QString& prompt);
 
 private:
     // Owned by its parent window while it has one; gone with it if that window goes first.
