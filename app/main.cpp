@@ -3,6 +3,7 @@
 //
 // Conjugaison: a drill in writing out French conjugations.
 #include "app/program.h"
+#include "ui/accessibility.h"
 #include "ui/colour.h"
 #include "ui/toolkit_translations.h"
 
@@ -14,6 +15,7 @@ int main(int, char* argv[])
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    ui::keepOneAccessibilityBridge();
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("conjugaison"));
     QGuiApplication::setDesktopFileName(QStringLiteral(CONJUGAISON_APP_ID));

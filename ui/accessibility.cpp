@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QtGlobal>
 
 namespace ui {
 
@@ -38,6 +39,13 @@ QString spokenForm(QStringView text)
     QString spoken = text.toString();
     spoken.replace(u'`', u'\'');
     return spoken;
+}
+
+void keepOneAccessibilityBridge()
+{
+    // GTK 3 leaves its bridge out when this is set as it starts; the program has no GTK widget
+    // for it to show.
+    qputenv("NO_AT_BRIDGE", "1");
 }
 
 void installAccessibleRoles()

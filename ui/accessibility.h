@@ -14,6 +14,12 @@ namespace ui {
 // accent ("C`est correct"); spoken, that is an apostrophe, not "C grave est".
 QString spokenForm(QStringView text);
 
+// One accessible application for the program, Qt's. A platform theme that brings in another
+// toolkit (the GTK theme loads GTK) would otherwise also register that toolkit's bridge: a second,
+// empty application of the same name, which a screen reader or any client looking for the program
+// may take for it and then wait in vain for its windows. Call before the application object exists.
+void keepOneAccessibilityBridge();
+
 // Gives the widgets below their roles: the printed-line status a status bar, the announcer a
 // notification. Call once the application object exists; a second call does nothing.
 void installAccessibleRoles();
