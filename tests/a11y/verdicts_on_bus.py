@@ -4,14 +4,19 @@
 #
 # The real program on the real accessibility bus, driven from the keyboard as a blind learner
 # would, with a listener where a screen reader would be:
+# - the program is one accessible application, the one that holds its windows;
 # - every window is a frame, with its title as its name;
 # - a right answer is announced as "C'est correct" the moment it is printed, Escape as "C'est mal",
-#   the same verdict twice is announced twice;
+#   the same verdict twice is announced twice; nothing is heard as the dialog opens, and each
+#   question prints exactly one line on the page, whether Enter or Space pressed its verb button;
 # - the last verdict stays readable as the window's status bar;
 # - after "page accueil" and the tense button again, nothing of the old verdict is exposed.
+# The listener also takes every key event first, as a screen reader does, and answers late: the
+# program's bridge then hands each key back to the widget it was meant for after the delay.
 # Run it inside a private session bus (dbus-run-session) on an X server of its own
 # (tests/e2e/with_x.sh); the program it starts is ended however the test ends:
-#   verdicts_on_bus.py PROGRAM XWIN
+#   verdicts_on_bus.py PROGRAM XWIN [PLATFORM-THEME]
+# With a platform theme (gtk3), the program runs under it and the test checks that it was loaded.
 import os
 import subprocess
 import sys
@@ -23,6 +28,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 program, xwin_path = sys.argv[1], sys.argv[2]
+platform_theme = sys.argv[3] if len(sys.argv) > 3 else None
 heard = []  # (kind, text) as a screen reader would receive them
 
 
@@ -73,13 +79,15 @@ def xwin(*args):
     return result.stdout.strip()
 
 
-def application():
+def applications():
     desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        child = desktop.get_child_at_index(i)
-        if child is not None and child.get_name() == "conjugaison":
-            return child
-    return None
+    children = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+    return [child for child in children if child is not None and child.get_name() == "conjugaison"]
+
+
+def application():
+    found = applications()
+    return found[0] if found else None
 
 
 def frame(title):
@@ -113,35 +121,82 @@ def press(window_title, button_name):
     button.do_action(0)
 
 
-def answer(keys_or_text, expected):
-    """On the focused verb button: Space opens the dialog, then types and confirms."""
+def on_key(event):
+    """Where a screen reader would decide whether a key is its own: late, and never consumed."""
+    time.sleep(0.15)
+    return False
+
+
+def lines_on_page(window_id):
+    """Counts the verdict lines painted down the page's left edge, in the window's own blue."""
+    shot = subprocess.run(["import", "-window", window_id, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields = shot.split(maxsplit=4)  # P6, width, height, maximum, pixels
+    width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
+    inked = []
+    for y in range(height):
+        row = pixels[y * width * 3:(y * width + min(width, 250)) * 3]
+        inked.append(any(row[i] < 90 and row[i + 1] < 90 and row[i + 2] > 150 for i in range(0, len(row), 3)))
+    bands = 0
+    for y in range(height):
+        if inked[y] and (y == 0 or not inked[y - 1]):
+            bands += 1
+    return bands
+
+
+def answer(key, keys_or_text, expected):
+    """On the focused verb button: KEY opens the dialog, then types and confirms."""
     before = len(heard)
     # No window manager runs here to give the window back the focus the dialog had.
-    xdotool("windowfocus", "--sync", xwin("wait-mapped", "present", "5000"))
-    xdotool("key", "space")
+    window_id = xwin("wait-mapped", "present", "5000")
+    lines_before = lines_on_page(window_id)
+    xdotool("windowfocus", "--sync", window_id)
+    xdotool("key", key)
     xwin("wait-focused", "Conjugaison", "5000")
+    pump(0.5)  # what a screen reader hears as the dialog opens
+    if heard[before:]:
+        fail(f"heard {heard[before:]} as the dialog opened, before any answer")
     if keys_or_text == "Escape":
         xdotool("key", "Escape")
     else:
         xdotool("type", "--delay", "1", keys_or_text)
         xdotool("key", "Return")
-    got = wait_for(f'"{expected}" announced', lambda: heard[before:])
-    texts = [text for _, text in got]
-    if expected not in texts:
-        fail(f'expected "{expected}" announced, heard {got}')
-    print(f'PASS: {got[0][0]} "{expected}"')
+    wait_for(f'"{expected}" announced', lambda: heard[before:])
+    pump(0.5)  # time for anything more to be heard
+    got = heard[before:]
+    if [text for _, text in got] != [expected]:
+        fail(f'expected "{expected}" announced once, heard {got}')
+    print(f'PASS: {got[0][0]} "{expected}", once')
+    xwin("wait-mapped", "present", "5000")
+    lines = wait_for("the verdict on the page", lambda: (n := lines_on_page(window_id)) > lines_before and n)
+    if lines != lines_before + 1:
+        fail(f"{lines - lines_before} lines printed on the page for one answer")
+    print(f"PASS: one line more on the page ({lines})")
 
 
 Atspi.init()
 listener = Atspi.EventListener.new(on_event)
 listener.register("object:state-changed:showing")
 listener.register("object:announcement")
+key_listener = Atspi.DeviceListener.new(on_key)
+Atspi.register_keystroke_listener(key_listener, None, 0,
+                                  (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT),
+                                  Atspi.KeyListenerSyncType.SYNCHRONOUS | Atspi.KeyListenerSyncType.CANCONSUME)
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+if platform_theme:
+    environment.update(QT_QPA_PLATFORMTHEME=platform_theme, GTK_THEME="Adwaita:dark")
 app = subprocess.Popen([program], env=environment)
 try:
     xwin("wait-mapped", "la conjugaison", "10000")
+    if platform_theme:
+        with open(f"/proc/{app.pid}/maps") as maps:
+            if f"libq{platform_theme}.so" not in maps.read():
+                fail(f"the {platform_theme} platform theme was not loaded")
+        print(f"PASS: the program runs under the {platform_theme} platform theme")
     main = wait_for("the program on the bus", lambda: frame("la conjugaison"))
+    pump(0.5)
+    if len(applications()) != 1:
+        fail(f"{len(applications())} accessible applications named conjugaison, not one")
     if main.get_role() != Atspi.Role.FRAME:
         fail(f"the main window is exposed as {main.get_role_name()}, not as a frame")
     print("PASS: the main window is a frame")
@@ -153,9 +208,9 @@ try:
     print("PASS: the present window is a frame")
     xwin("wait-mapped", "present", "5000")
 
-    answer("je vais tu vas il va nous allons vous allez ils vont", "C'est correct")
-    answer("Escape", "C'est mal")
-    answer("Escape", "C'est mal")  # the same verdict again is heard again
+    answer("Return", "je vais tu vas il va nous allons vous allez ils vont", "C'est correct")
+    answer("Return", "Escape", "C'est mal")
+    answer("space", "Escape", "C'est mal")  # the same verdict again is heard again
 
     status = find(frame("present"), Atspi.Role.STATUS_BAR)
     if status is None or status.get_name() != "C'est mal":
