@@ -72,10 +72,10 @@ done
 echo "-- The Windows installer and portable zip"
 "$repo/scripts/build-windows.sh" --qt-only
 dir="$(windows_chroot)"
-mkdir -p "$apt_cache/$windows_release"
-build_in "$dir" --bind "$windows_cache/windows" "$windows_qt_mount" \
-    --bind "$apt_cache/$windows_release" /var/cache/apt/archives -- \
-    CONJUGAISON_IN_WINDOWS_CHROOT=1 CONJUGAISON_CACHE="$windows_cache" ./scripts/build-windows.sh >/dev/null
+mkdir -p "$apt_cache/$cross_release"
+build_in "$dir" --bind "$cross_cache/windows" "$windows_qt_mount" \
+    --bind "$apt_cache/$cross_release" /var/cache/apt/archives -- \
+    CONJUGAISON_IN_CHROOT=windows CONJUGAISON_CACHE="$cross_cache" ./scripts/build-windows.sh >/dev/null
 cp "$dir/build/conjugaison-$version/build-windows/conjugaison-setup-$version.exe" \
     "$dir/build/conjugaison-$version/build-windows/conjugaison-$version-portable.zip" "$out/"
 

@@ -1,0 +1,124 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the Windows and the browser builds share: a Debian 13 chroot of their own, kept outside the
+# clone with the packages each needs, and a small static Qt cross-built in it from the very
+# qt6-base source package whose host tools (moc, rcc, uic) are installed there. Sourced after
+# common.sh; the chroot functions need root and chroot.sh.
+#
+# The repository is mounted inside at its own path, so a build folder means the same thing in and
+# out of the chroot; the cached Qts at one fixed path, so that wherever a machine keeps its cache,
+# the Qt and the program are the same bytes (a static Qt keeps its own path inside the program).
+
+cross_release=trixie
+cross_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
+
+# cross_chroot NAME PACKAGE...: prints the path of the chroot NAME, made (or brought up to date)
+# when its package list changed.
+cross_chroot() {
+    local name="$1" dir wanted
+    shift
+    dir="$chroot_cache/$cross_release-$name"
+    wanted="$(printf '%s\n' "$@" | sha256sum | cut -c1-12)"
+    if [ "$(cat "$dir/.packages" 2>/dev/null)" != "$wanted" ]; then
+        KEEP=1 copy_chroot "$cross_release" "$name" >/dev/null
+        echo "Installing the $name build's tools in $dir" >&2
+        rm -f "$dir/.packages"
+        mkdir -p "$apt_cache/$cross_release"
+        in_chroot "$dir" --bind "$apt_cache/$cross_release" /var/cache/apt/archives \
+            "apt-get update -qq && apt-get install -y -qq --no-install-recommends $* >/dev/null" >&2
+        echo "$wanted" >"$dir/.packages"
+        touch "$dir/.complete"
+    fi
+    echo "$dir"
+}
+
+# in_cross_chroot NAME QT-MOUNT COMMAND: runs a shell command in the chroot NAME (made first by
+# NAME_chroot), with the repository at its own path, the cached Qts of $cross_cache/NAME at
+# QT-MOUNT, and CONJUGAISON_IN_CHROOT=NAME.
+in_cross_chroot() {
+    local name="$1" mount="$2" dir
+    shift 2
+    dir="$("${name}_chroot")"
+    mkdir -p "$cross_cache/$name"
+    in_chroot "$dir" --bind "$repo" "$repo" --bind "$cross_cache/$name" "$mount" \
+        "cd '$repo' && CONJUGAISON_IN_CHROOT=$name CONJUGAISON_CACHE='$cross_cache' $*"
+}
+
+# run_in_cross_chroot NAME QT-MOUNT SCRIPT ARGS...: what scripts that build for another platform
+# call first; outside the chroot it runs SCRIPT inside it, and exits with its status.
+run_in_cross_chroot() {
+    local name="$1" mount="$2" quoted
+    shift 2
+    [ "${CONJUGAISON_IN_CHROOT:-}" = "$name" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$@"
+    fi
+    install_missing debootstrap
+    source "$repo/scripts/chroot.sh"
+    quoted="$(printf '%q ' "$@")"
+    in_cross_chroot "$name" "$mount" "$quoted"
+    exit 0
+}
+
+# The version of the installed Qt host tools, which is the version cross-built.
+cross_qt_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'
+}
+
+# cross_qt_key TEXT...: a short key for what makes a Qt (its options, its toolchain).
+cross_qt_key() {
+    printf '%s\n' "$@" | sha256sum | cut -c1-12
+}
+
+# Debian's source package of the very Qt whose host tools are installed, from the same archive.
+qt_source() {
+    local dir="$1"
+    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+        # The same archive's source lines, in whichever format the system keeps its lists.
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources |
+                sed 's/^Types:.*/Types: deb-src/' >/etc/apt/sources.list.d/conjugaison-qt-source.sources
+        else
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/conjugaison-qt-source.list
+        fi
+        apt-get update -qq
+    fi
+    (cd "$dir" && apt-get source -qq --only-source "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
+}
+
+# cross_qt_build PREFIX WHAT CONFIGURE-ARGUMENT...: builds Qt into PREFIX unless it is there. The
+# arguments may name the unpacked source as @SRC@ (for -ffile-prefix-map). A function
+# cross_qt_prepare, when defined, runs first with the prefix and the source folder.
+cross_qt_build() {
+    local prefix="$1" what="$2" work started src
+    shift 2
+    [ -f "$prefix/.complete" ] && return 0
+    # Beside the Qt it makes, so that an interrupted build resumes where it stopped.
+    work="$prefix.work"
+    started=$SECONDS
+    echo "Building the $what Qt $(cross_qt_version) into $prefix"
+    if [ ! -f "$work/build/build.ninja" ]; then
+        rm -rf "$work" "$prefix"
+        mkdir -p "$work/build" "$prefix/share/doc"
+        qt_source "$work"
+        src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+        # The licence and copyright notices of this Qt and the libraries it bundles travel with
+        # the program.
+        cp "$src/debian/copyright" "$prefix/share/doc/qt6-base-copyright"
+        if declare -F cross_qt_prepare >/dev/null; then cross_qt_prepare "$prefix" "$src"; fi
+        (cd "$work/build" && "$src/configure" -prefix "$prefix" "${@//@SRC@/$src}" >"$work/configure.log" 2>&1) || {
+            tail -n 40 "$work/configure.log"
+            rm -f "$work/build/build.ninja"
+            return 1
+        }
+    fi
+    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
+        tail -n 40 "$work/build.log"
+        return 1
+    }
+    cmake --install "$work/build" >/dev/null
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    echo "$what Qt built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s: $(du -sh "$prefix" | cut -f1)"
+}
