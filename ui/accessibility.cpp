@@ -7,6 +7,10 @@
 #include <QAccessibleWidget>
 #include <QtGlobal>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -31,6 +35,39 @@ void makeUnseen(QWidget& widget)
     widget.setFocusPolicy(Qt::NoFocus);
     widget.setGeometry(0, 0, 1, 1);
 }
+
+#ifdef Q_OS_WASM
+// In the browser Qt has no channel for announcements: the page holds a log that screen readers
+// follow (role "log", polite), and each line is added to it. It keeps the lines a learner could
+// still find on the page, the oldest going first.
+constexpr int kPageLogLines = 20;
+
+emscripten::val pageLog()
+{
+    return emscripten::val::global("document")
+        .call<emscripten::val>("getElementById", std::string("verdicts"));
+}
+
+void addToPageLog(const QString& spoken)
+{
+    emscripten::val log = pageLog();
+    if (log.isNull() || log.isUndefined())
+        return;
+    emscripten::val line = emscripten::val::global("document")
+                               .call<emscripten::val>("createElement", std::string("p"));
+    line.set("textContent", spoken.toStdString());
+    log.call<void>("appendChild", line);
+    while (log["childElementCount"].as<int>() > kPageLogLines)
+        log.call<void>("removeChild", log["firstElementChild"]);
+}
+
+void clearPageLog()
+{
+    emscripten::val log = pageLog();
+    if (!log.isNull() && !log.isUndefined())
+        log.set("textContent", std::string());
+}
+#endif
 
 } // namespace
 
@@ -79,6 +116,9 @@ LineAnnouncer::LineAnnouncer(QWidget* parent)
 void LineAnnouncer::announce(const QString& spoken)
 {
     setAccessibleName(spoken);
+#ifdef Q_OS_WASM
+    addToPageLog(spoken);
+#endif
     if (!QAccessible::isActive())
         return; // no assistive technology listens: nothing to show it to
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -95,6 +135,9 @@ void LineAnnouncer::announce(const QString& spoken)
 
 void LineAnnouncer::silence()
 {
+#ifdef Q_OS_WASM
+    clearPageLog();
+#endif
     hide();
     setAccessibleName(QString());
 }

@@ -1,0 +1,62 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The browser build's tools and its Qt for WebAssembly, in a Debian 13 chroot of
+# scripts/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
+# host tools of the same version as the Qt cross-built, and Debian's chromium with its driver to
+# test the page in. Sourced after common.sh.
+source "$repo/scripts/cross-qt.sh"
+
+web_qt_mount=/opt/web-qt
+
+web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
+    cmake ninja-build zip git ca-certificates chromium chromium-driver python3-selenium
+    imagemagick fonts-dancingscript fonts-dejavu-core)
+
+# The same trimming as the Windows Qt where the browser allows it: OpenGL ES stays on, since the
+# browser platform plugin draws through it; there are no threads, as a page served without
+# cross-origin isolation cannot have them. Qt's sources are named from their folder and its MIME
+# database is compressed with no time in it, for the same bytes on every machine.
+web_qt_options=(
+    -platform wasm-emscripten -qt-host-path /usr
+    -release -static -optimize-size
+    -nomake examples -nomake tests
+    -no-dbus -no-icu -no-feature-thread
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
+    -no-feature-printsupport -no-feature-tabletevent
+    -no-feature-gif -no-feature-ico -no-feature-imageformat_bmp -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm -no-feature-pdf -no-feature-textodfwriter -no-feature-sessionmanager
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
+    -no-feature-undoview -no-feature-columnview -no-feature-tablewidget -no-feature-treewidget
+    -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-toolbox
+    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-textbrowser
+    -no-feature-datawidgetmapper -no-feature-errormessage
+    -unity-build
+    -- -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
+    -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+
+web_chroot() { cross_chroot web "${web_packages[@]}"; }
+run_in_web_chroot() { run_in_cross_chroot web "$web_qt_mount" "$@"; }
+
+# Qt, and the program after it, find emscripten through an SDK folder: Debian's emscripten is
+# not one, so a small folder stands in, whose config names the installed emscripten.
+export EMSDK="$web_qt_mount/emsdk"
+web_emsdk() {
+    [ -e "$EMSDK/upstream/emscripten/emcc" ] && return 0
+    mkdir -p "$EMSDK/upstream"
+    ln -sfn /usr/share/emscripten "$EMSDK/upstream/emscripten"
+    echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$EMSDK/.emscripten"
+}
+
+web_qt_prefix() {
+    echo "$web_qt_mount/qt-$(cross_qt_version)-wasm-$(cross_qt_key "${web_qt_options[@]}" \
+        "$(dpkg-query -W -f='${Version}' emscripten)")"
+}
+
+web_qt_build() {
+    web_emsdk
+    cross_qt_build "$(web_qt_prefix)" WebAssembly "${web_qt_options[@]}"
+}
