@@ -10,8 +10,19 @@
 #   bench/run.sh --windows [RUNS]   the Windows program and a baseline built the same way, under
 #                                   wine with a window manager, in the chroot of
 #                                   scripts/build-windows.sh (root or sudo)
+#   bench/run.sh --web [RUNS]       the browser program and a baseline built the same way, in
+#                                   headless chromium (bench/web.py), in the chroot of
+#                                   scripts/build-web.sh (root or sudo; default 10 runs)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+if [ "${1:-}" = --web ]; then
+    source "$repo/scripts/web-qt.sh"
+    run_in_web_chroot "$repo/bench/run.sh" "$@"
+    "$repo/scripts/build-web.sh" >/dev/null
+    cmake "$repo/build-web" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
+    cmake --build "$repo/build-web" --target bench_baseline -- --quiet
+    exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$repo/build-web/bench" "${2:-10}"
+fi
 if [ "${1:-}" = --windows ]; then
     source "$repo/scripts/windows-qt.sh"
     run_in_windows_chroot "$repo/bench/run.sh" "$@"

@@ -14,17 +14,20 @@
 # A cold run spends about half an hour on the chroot and the Qt; a warm one a few minutes.
 #   scripts/build-web.sh            Qt (if not cached), the program, the site and its zip
 #   scripts/build-web.sh --qt-only  only the Qt
+#   scripts/build-web.sh --strict   a warning in our code fails the build (the tests' build)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/web-qt.sh"
 run_in_web_chroot "$repo/scripts/build-web.sh" "$@"
 
 qt_only=0
+strict=OFF
 case "${1:-}" in
 --qt-only) qt_only=1 ;;
+--strict) strict=ON ;;
 "") ;;
 *)
-    echo "usage: $0 [--qt-only]" >&2
+    echo "usage: $0 [--qt-only|--strict]" >&2
     exit 2
     ;;
 esac
@@ -39,8 +42,9 @@ grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$out/CMakeCache.txt" 2>/de
 if [ ! -f "$out/CMakeCache.txt" ]; then
     cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DCONJUGAISON_WARNINGS_AS_ERRORS=ON >/dev/null
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
 fi
+cmake "$out" --log-level=WARNING -DCONJUGAISON_WARNINGS_AS_ERRORS="$strict" >/dev/null
 cmake --build "$out" --parallel "$(nproc)" -- --quiet
 cmake --build "$out" --target web_package -- --quiet
 echo "Built: $out/site/, $(cd "$out" && ls conjugaison-*-web.zip)"

@@ -8,15 +8,18 @@
 #   conjugaison_<version>+deb13_amd64.deb    the Debian 13 package, built in a Debian 13 chroot
 #   conjugaison-setup-<version>.exe          the Windows installer and the portable program, built
 #   conjugaison-<version>-portable.zip       in the Windows chroot of scripts/build-windows.sh
+#   conjugaison-<version>-web.zip            the program for the browser, as static files, built
+#                                            in the chroot of scripts/build-web.sh
 #   SHA256SUMS                               the checksum of each
 # Every binary is built from that source archive, unpacked at the same path in its chroot, with
 # SOURCE_DATE_EPOCH set to the commit's time: building the same commit again, from another clone,
 # at another time, gives the same bytes. The version is the project's (CMakeLists.txt).
-#   scripts/release.sh [OUT]      root or sudo; the chroots and the Windows Qt are made if missing
+#   scripts/release.sh [OUT]      root or sudo; the chroots and the cross-built Qts are made if missing
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$repo/scripts/chroot.sh"
 source "$repo/scripts/windows-qt.sh"
+source "$repo/scripts/web-qt.sh"
 [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$0" "$@"
 out="$(realpath -m "${1:-$repo/dist}")"
 umask 022
@@ -78,6 +81,14 @@ build_in "$dir" --bind "$cross_cache/windows" "$windows_qt_mount" \
     CONJUGAISON_IN_CHROOT=windows CONJUGAISON_CACHE="$cross_cache" ./scripts/build-windows.sh >/dev/null
 cp "$dir/build/conjugaison-$version/build-windows/conjugaison-setup-$version.exe" \
     "$dir/build/conjugaison-$version/build-windows/conjugaison-$version-portable.zip" "$out/"
+
+echo "-- The web zip"
+"$repo/scripts/build-web.sh" --qt-only
+dir="$(web_chroot)"
+build_in "$dir" --bind "$cross_cache/web" "$web_qt_mount" \
+    --bind "$apt_cache/$cross_release" /var/cache/apt/archives -- \
+    CONJUGAISON_IN_CHROOT=web CONJUGAISON_CACHE="$cross_cache" ./scripts/build-web.sh >/dev/null
+cp "$dir/build/conjugaison-$version/build-web/conjugaison-$version-web.zip" "$out/"
 
 (cd "$out" && sha256sum -- conjugaison* >SHA256SUMS)
 echo "Release $version made in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s:"

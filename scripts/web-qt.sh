@@ -10,7 +10,7 @@ source "$repo/scripts/cross-qt.sh"
 web_qt_mount=/opt/web-qt
 
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
-    cmake ninja-build zip git ca-certificates chromium chromium-driver python3-selenium
+    cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
     imagemagick fonts-dancingscript fonts-dejavu-core)
 
 # The same trimming as the Windows Qt where the browser allows it: OpenGL ES stays on, since the

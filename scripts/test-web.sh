@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The browser build, tested in Debian's chromium, headless, in the Debian 13 chroot of
+# scripts/build-web.sh (needs root or sudo; builds the Qt if missing): the site is built, or with
+# DIST taken from a release's web zip (scripts/release.sh), served on this machine's loopback and
+# used as a learner would (tests/web/in_browser.py). Screenshots go to build-web/browser/.
+#   scripts/test-web.sh [DIST]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$repo/scripts/web-qt.sh"
+dist="${1:+$(realpath "$1")}"
+run_in_web_chroot "$repo/scripts/test-web.sh" "$@"
+
+site="$repo/build-web/site"
+if [ -n "$dist" ]; then
+    site="$(mktemp -d)"
+    trap 'rm -rf "$site"' EXIT
+    (cd "$site" && unzip -q "$dist"/conjugaison-*-web.zip)
+    site="$(echo "$site"/conjugaison-*-web)"
+else
+    "$repo/scripts/build-web.sh" --strict
+fi
+/usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$repo/build-web/browser"
