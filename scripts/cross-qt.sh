@@ -13,6 +13,24 @@
 cross_release=trixie
 cross_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
 
+# The bundled image, font and regex libraries; the rest of what Qt can do off, the widgets the
+# program does not use among them (graphics view, MDI area, dock widget, table view and command
+# link button stay: the Windows styles include them). Debian's source drops the tablet library the
+# Windows plugin would use, so no tablet events.
+cross_qt_trimmed=(
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
+    -no-feature-printsupport -no-feature-tabletevent
+    -no-feature-gif -no-feature-ico -no-feature-imageformat_bmp -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm -no-feature-pdf -no-feature-textodfwriter -no-feature-sessionmanager
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
+    -no-feature-undoview -no-feature-columnview -no-feature-tablewidget -no-feature-treewidget
+    -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-toolbox
+    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-textbrowser
+    -no-feature-datawidgetmapper -no-feature-errormessage
+)
+
 # cross_chroot NAME PACKAGE...: prints the path of the chroot NAME, made (or brought up to date)
 # when its package list changed.
 cross_chroot() {

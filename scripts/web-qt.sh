@@ -13,7 +13,7 @@ web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n d
     cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
     imagemagick fonts-dancingscript fonts-dejavu-core)
 
-# The same trimming as the Windows Qt where the browser allows it: OpenGL ES stays on, since the
+# The same trimming as the Windows Qt (scripts/cross-qt.sh): OpenGL ES stays on, since the
 # browser platform plugin draws through it; there are no threads, as a page served without
 # cross-origin isolation cannot have them. Qt's sources are named from their folder and its MIME
 # database is compressed with no time in it, for the same bytes on every machine.
@@ -22,17 +22,7 @@ web_qt_options=(
     -release -static -optimize-size
     -nomake examples -nomake tests
     -no-dbus -no-icu -no-feature-thread
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
-    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
-    -no-feature-printsupport -no-feature-tabletevent
-    -no-feature-gif -no-feature-ico -no-feature-imageformat_bmp -no-feature-imageformat_ppm
-    -no-feature-imageformat_xbm -no-feature-pdf -no-feature-textodfwriter -no-feature-sessionmanager
-    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
-    -no-feature-filedialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
-    -no-feature-undoview -no-feature-columnview -no-feature-tablewidget -no-feature-treewidget
-    -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-toolbox
-    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-textbrowser
-    -no-feature-datawidgetmapper -no-feature-errormessage
+    "${cross_qt_trimmed[@]}"
     -unity-build
     -- -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
     -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake

@@ -16,27 +16,14 @@ windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-
     wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick g++ libx11-dev libxtst-dev
     libxdamage-dev dbus-daemon fonts-dancingscript fonts-dejavu-core)
 
-# As small as the program allows: Core, Gui, Widgets and Test (for the test suite), the Windows
-# platform plugin with its styles, the bundled image, font and regex libraries; the rest off, the
-# widgets the program does not use among them (graphics view, MDI area, dock widget, table view and
-# command link button stay: the Windows styles include them). Debian's source drops the tablet library the
-# Windows plugin would use, so no tablet events. A unity build compiles the sources in batches:
-# the Qt takes a fraction of the time to build, which keeps a CI run on a new machine short.
+# As small as the program allows (scripts/cross-qt.sh): Core, Gui, Widgets and Test (for the test
+# suite), the Windows platform plugin with its styles. A unity build compiles the sources in
+# batches: the Qt takes a fraction of the time to build, which keeps a CI run on a new machine short.
 windows_qt_options=(
     -release -static -static-runtime -optimize-size
     -nomake examples -nomake tests
     -no-dbus -no-opengl -no-icu -no-feature-vulkan
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
-    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
-    -no-feature-printsupport -no-feature-tabletevent
-    -no-feature-gif -no-feature-ico -no-feature-imageformat_bmp -no-feature-imageformat_ppm
-    -no-feature-imageformat_xbm -no-feature-pdf -no-feature-textodfwriter -no-feature-sessionmanager
-    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
-    -no-feature-filedialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
-    -no-feature-undoview -no-feature-columnview -no-feature-tablewidget -no-feature-treewidget
-    -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-toolbox
-    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-textbrowser
-    -no-feature-datawidgetmapper -no-feature-errormessage
+    "${cross_qt_trimmed[@]}"
     -unity-build
 )
 
