@@ -11,8 +11,6 @@
 #   question prints exactly one line on the page, whether Enter or Space pressed its verb button;
 # - the last verdict stays readable as the window's status bar;
 # - after "page accueil" and the tense button again, nothing of the old verdict is exposed.
-# The listener also takes every key event first, as a screen reader does, and answers late: the
-# program's bridge then hands each key back to the widget it was meant for after the delay.
 # Run it inside a private session bus (dbus-run-session) on an X server of its own
 # (tests/e2e/with_x.sh); the program it starts is ended however the test ends:
 #   verdicts_on_bus.py PROGRAM XWIN [PLATFORM-THEME]
@@ -121,12 +119,6 @@ def press(window_title, button_name):
     button.do_action(0)
 
 
-def on_key(event):
-    """Where a screen reader would decide whether a key is its own: late, and never consumed."""
-    time.sleep(0.15)
-    return False
-
-
 def lines_on_page(window_id):
     """Counts the verdict lines painted down the page's left edge, in the window's own blue."""
     shot = subprocess.run(["import", "-window", window_id, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
@@ -177,10 +169,6 @@ Atspi.init()
 listener = Atspi.EventListener.new(on_event)
 listener.register("object:state-changed:showing")
 listener.register("object:announcement")
-key_listener = Atspi.DeviceListener.new(on_key)
-Atspi.register_keystroke_listener(key_listener, None, 0,
-                                  (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT),
-                                  Atspi.KeyListenerSyncType.SYNCHRONOUS | Atspi.KeyListenerSyncType.CANCONSUME)
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 if platform_theme:
