@@ -32,7 +32,9 @@ void WindowRegistry::show(WindowId id)
     QWidget& w = window(id);
     if (w.isMinimized())
         w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-    w.show();
+    // Not show(), which on some platforms (the browser) would give every window the whole screen:
+    // each window keeps its own size, and none hides another.
+    w.setVisible(true);
     w.raise();
     w.activateWindow();
 }

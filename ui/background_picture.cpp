@@ -23,6 +23,15 @@ QImage decode(qreal ratio)
     return image;
 }
 
+// Decoded on another thread while the first window is built; where there are no threads (the
+// browser), when it is first drawn.
+constexpr std::launch kDecoding =
+#if QT_CONFIG(thread)
+    std::launch::async;
+#else
+    std::launch::deferred;
+#endif
+
 } // namespace
 
 QPixmap loadBackgroundPicture(qreal devicePixelRatio)
@@ -31,7 +40,7 @@ QPixmap loadBackgroundPicture(qreal devicePixelRatio)
 }
 
 BackgroundPicture::BackgroundPicture(qreal devicePixelRatio)
-    : m_decoding(std::async(std::launch::async, decode, pictureRatio(devicePixelRatio)))
+    : m_decoding(std::async(kDecoding, decode, pictureRatio(devicePixelRatio)))
 { }
 
 const QPixmap& BackgroundPicture::pixmap()

@@ -44,7 +44,7 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/emscripten/copyright ${unpacked}/licences/Emscripten.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${unpacked}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${unpacked}/licences/DejaVu-fonts.txt
-    COMMAND chmod -R u=rwX,go=rX ${unpacked}
+    COMMAND chmod -R a-x,u=rwX,go=rX ${unpacked}
     COMMAND touch --no-dereference --date=${release_time} ${zipped}
     # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${web_zip} ${zipped}

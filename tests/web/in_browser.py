@@ -37,7 +37,7 @@ def fail(message):
     print(f"FAIL: {message}")
     try:
         driver.save_screenshot(os.path.join(out, "failure.png"))
-        for entry in driver.get_log("browser")[-20:]:
+        for entry in driver.get_log("browser")[-60:]:
             print("browser:", entry.get("message"))
     except Exception:  # noqa: BLE001 - the browser may be gone already
         pass
@@ -57,7 +57,10 @@ def wait_for(what, check, seconds=30):
 def windows():
     """The program's windows on the page, by title: Qt gives each a frame of its own."""
     found = {}
-    for frame in driver.find_elements(By.CSS_SELECTOR, ".qt-window"):
+    hosts = driver.find_elements(By.ID, "qt-shadow-container")
+    if not hosts:
+        return found
+    for frame in hosts[0].shadow_root.find_elements(By.CSS_SELECTOR, ".qt-window"):
         names = frame.find_elements(By.CSS_SELECTOR, ".title-bar .window-name")
         if names and frame.is_displayed():
             found[names[0].get_attribute("textContent")] = frame
