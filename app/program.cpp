@@ -15,8 +15,8 @@ Program::Program(ui::LineAsker asker)
     , m_registry([this](WindowId id) { return makeWindow(id); })
 {
     if (!m_asker) {
-        m_asker = [this](QWidget* parent, const QString& prompt) {
-            return m_lineDialog.ask(parent, prompt);
+        m_asker = [this](QWidget* parent, const QString& prompt, ui::Answered answered) {
+            m_lineDialog.ask(parent, prompt, std::move(answered));
         };
     }
 }

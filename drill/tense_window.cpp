@@ -30,9 +30,9 @@ void TenseWindow::print(QLatin1StringView verdict)
 
 void runExercise(TenseWindow& window, const Exercise& exercise)
 {
-    const std::optional<QString> typed = window.asker()(&window, exercise.prompt);
-    if (typed)
-        window.print(verdictText(judge(*typed, exercise.expected)));
+    window.asker()(&window, exercise.prompt, [&window, &exercise](const QString& typed) {
+        window.print(verdictText(judge(typed, exercise.expected)));
+    });
 }
 
 void returnToMain(TenseWindow& window)

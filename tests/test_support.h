@@ -40,16 +40,25 @@ struct ScriptedAnswers
 
     ui::LineAsker asker()
     {
-        return [this](QWidget*, const QString& prompt) -> std::optional<QString> {
+        return [this](QWidget*, const QString& prompt, const ui::Answered& answered) {
             prompts << prompt;
-            if (lines.empty())
-                return QString();
-            QString line = lines.front();
-            lines.pop_front();
-            return line;
+            QString line;
+            if (!lines.empty()) {
+                line = lines.front();
+                lines.pop_front();
+            }
+            answered(line);
         };
     }
 };
+
+// Asks through the real dialog and gives its answer, or "(not asked)" when it asked nothing.
+inline QString askNow(ui::LineDialog& dialog, QWidget* parent, const QString& prompt)
+{
+    QString got = QStringLiteral("(not asked)");
+    dialog.ask(parent, prompt, [&got](const QString& typed) { got = typed; });
+    return got;
+}
 
 // What the real dialog showed before the test answered it.
 struct SeenDialog

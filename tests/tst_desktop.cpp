@@ -77,7 +77,7 @@ void TestDesktop::answerFieldIsReadable()
         pressOnFocus(Qt::Key_Return); // Enter confirms
     });
     ui::LineDialog asker;
-    QCOMPARE(asker.ask(&parent, u"Conjugue le verbe Aller"_s).value_or(u"(not asked)"_s), longest);
+    QCOMPARE(askNow(asker, &parent, u"Conjugue le verbe Aller"_s), longest);
     QVERIFY(seen.fieldHasFocus);
     QVERIFY(seen.fixedPitch);
     QVERIFY2(seen.width >= std::min(seen.hundredChars, seen.screenCap - 60),
@@ -99,8 +99,7 @@ void TestDesktop::answerFieldIsReadable()
         typeIntoFocus(u"je vais"_s);
         pressOnFocus(Qt::Key_Escape); // Escape cancels
     });
-    QCOMPARE(
-        asker.ask(&parent, u"Conjugue le verbe Avoir"_s).value_or(u"(not asked)"_s), QString());
+    QCOMPARE(askNow(asker, &parent, u"Conjugue le verbe Avoir"_s), QString());
     QCOMPARE(again.text, QString());
     QVERIFY(!again.undo);
     QVERIFY(again.fieldHasFocus);
@@ -121,8 +120,7 @@ void TestDesktop::parentGoesWhileDialogIsOpen()
         typeIntoFocus(u"je vais tu"_s);
         doomed.reset();
     });
-    QCOMPARE(asker.ask(doomed.get(), u"Conjugue le verbe Aller"_s).value_or(u"(not asked)"_s),
-        QString());
+    QCOMPARE(askNow(asker, doomed.get(), u"Conjugue le verbe Aller"_s), QString());
     QVERIFY(!doomed);
     QVERIFY(opened.isNull()); // gone with its window
     QVERIFY(!QApplication::activeModalWidget());
@@ -135,8 +133,7 @@ void TestDesktop::parentGoesWhileDialogIsOpen()
         typeIntoFocus(u"je vais"_s);
         pressOnFocus(Qt::Key_Return);
     });
-    QCOMPARE(
-        asker.ask(&next, u"Conjugue le verbe Aller"_s).value_or(u"(not asked)"_s), u"je vais"_s);
+    QCOMPARE(askNow(asker, &next, u"Conjugue le verbe Aller"_s), u"je vais"_s);
     QCOMPARE(nextParent.data(), &next);
 }
 

@@ -110,9 +110,9 @@ void TestHostile::anyLineGetsTheOrdinaryVerdict()
     QFETCH(QString, typed);
     QFETCH(bool, correct);
     int questions = 0;
-    Program program([&](QWidget*, const QString&) {
+    Program program([&](QWidget*, const QString&, const ui::Answered& answered) {
         ++questions;
-        return typed;
+        answered(typed);
     });
     WindowRegistry& registry = program.registry();
     registry.show(WindowId::Present);
@@ -140,7 +140,8 @@ void TestHostile::aMillionVerdicts()
     constexpr qint64 kVerdicts = 1'000'000;
     // A leak of a single byte a verdict would be a megabyte here.
     constexpr qint64 kHeapGrowthBound = 64 * 1024;
-    Program program([](QWidget*, const QString&) { return QString(); });
+    Program program(
+        [](QWidget*, const QString&, const ui::Answered& answered) { answered(QString()); });
     WindowRegistry& registry = program.registry();
     registry.show(WindowId::Present);
     TenseWindow& window = tenseWindow(registry, WindowId::Present);

@@ -42,7 +42,9 @@ class Run
 public:
     explicit Run(quint32 seed)
         : m_random(seed)
-        , m_program([this](QWidget* parent, const QString& prompt) { return ask(parent, prompt); })
+        , m_program([this](QWidget* parent, const QString& prompt, ui::Answered answered) {
+            ask(parent, prompt, std::move(answered));
+        })
     {
         m_registry.show(WindowId::Main);
         m_model.exists[0] = m_model.visible[0] = true;
@@ -150,7 +152,7 @@ private:
     }
 
     // The learner's answer, through the real modal dialog now and then.
-    std::optional<QString> ask(QWidget* parent, const QString&)
+    void ask(QWidget* parent, const QString&, ui::Answered answered)
     {
         QString typed;
         switch (m_answer) {
@@ -164,11 +166,13 @@ private:
         case Answer::Cancel:
             break;
         }
-        if (!m_realDialog)
-            return typed;
+        if (!m_realDialog) {
+            answered(typed);
+            return;
+        }
         answerRealDialog(
             m_answer == Answer::Cancel ? m_expected : typed, m_answer != Answer::Cancel);
-        return m_lineDialog.ask(parent, u"?"_s);
+        m_lineDialog.ask(parent, u"?"_s, std::move(answered));
     }
 
     QString compare()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -51,10 +52,10 @@ LineDialog::~LineDialog()
     delete m_dialog.data();
 }
 
-std::optional<QString> LineDialog::ask(QWidget* parent, const QString& prompt)
+void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
 {
     if (m_dialog && m_dialog->isVisible())
-        return std::nullopt;
+        return;
     if (!m_dialog)
         m_dialog = makeDialog(parent);
     else if (m_dialog->parentWidget() != parent)
@@ -65,12 +66,26 @@ std::optional<QString> LineDialog::ask(QWidget* parent, const QString& prompt)
     dialog.setTextValue(QString());
     if (auto* field = dialog.findChild<QLineEdit*>())
         fitField(dialog, *field);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    if (!m_dialog)
-        return QString(); // its window was destroyed while it was open
-    QString typed = confirmed ? dialog.textValue() : QString();
-    dialog.setTextValue(QString()); // the answer is not kept once judged
-    return typed;
+    m_answered = std::move(answered);
+#ifdef Q_OS_WASM
+    QObject::connect(
+        &dialog, &QDialog::finished, &dialog,
+        [this](int result) { finish(result == QDialog::Accepted); }, Qt::SingleShotConnection);
+    dialog.setResult(0);
+    dialog.show(); // application-modal: the rest of the program takes no input meanwhile
+#else
+    finish(dialog.exec() == QDialog::Accepted);
+#endif
+}
+
+void LineDialog::finish(bool confirmed)
+{
+    // Without its dialog (its window was destroyed while it was open) the answer is an empty line.
+    const QString typed = confirmed && m_dialog ? m_dialog->textValue() : QString();
+    if (m_dialog)
+        m_dialog->setTextValue(QString()); // the answer is not kept once judged
+    if (const Answered answered = std::exchange(m_answered, {}))
+        answered(typed);
 }
 
 } // namespace ui

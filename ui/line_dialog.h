@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QInputDialog;
 class QWidget;
@@ -17,11 +16,15 @@ namespace ui {
 // The program's name as its dialogs show it in their title bar.
 inline constexpr QStringView kApplicationTitle = u"Conjugaison";
 
-// Asks for one line and returns it: the field's whole text on OK, an empty text on Cancel or when
-// the dialog is closed. Nothing at all when no question could be asked, because one is already
-// open: that one's answer is still to come, and nothing was answered here. This is the one seam
-// through which tests may answer in place of a person.
-using LineAsker = std::function<std::optional<QString>(QWidget* parent, const QString& prompt)>;
+// Takes the answer to one question: the field's whole text on OK, an empty text on Cancel or when
+// the dialog is closed.
+using Answered = std::function<void(const QString& typed)>;
+
+// Asks for one line and hands it to `answered` once the learner has answered. `answered` is never
+// called when no question could be asked because one is already open: that one's answer is still
+// to come, and nothing was answered here. This is the one seam through which tests may answer in
+// place of a person.
+using LineAsker = std::function<void(QWidget* parent, const QString& prompt, Answered answered)>;
 
 // The real dialog: application-modal, titled with the application title, no help button, no
 // position of its own. Its field shows at least 100 characters in a fixed-pitch face (never wider
@@ -35,6 +38,11 @@ using LineAsker = std::function<std::optional<QString>(QWidget* parent, const QS
 // One question at a time: a button can still be pressed while the dialog is open (a key event
 // that a screen reader's bridge hands back late goes straight to the widget it was meant for,
 // past the dialog's modality), and a nested exec() would return at once as if cancelled.
+//
+// On the desktop the answer is waited for in the dialog's own nested event loop, and `answered`
+// has run when ask() returns. A browser page cannot wait in a nested loop while it still takes
+// input: there the dialog is shown modal, ask() returns at once, and `answered` runs when the
+// dialog is dismissed.
 class LineDialog
 {
 public:
@@ -43,11 +51,15 @@ public:
     LineDialog(const LineDialog&) = delete;
     LineDialog& operator=(const LineDialog&) = delete;
 
-    std::optional<QString> ask(QWidget* parent, const QString& prompt);
+    void ask(QWidget* parent, const QString& prompt, Answered answered);
 
 private:
+    // The dialog was dismissed: the answer goes to whoever asked, and is not kept.
+    void finish(bool confirmed);
+
     // Owned by its parent window while it has one; gone with it if that window goes first.
     QPointer<QInputDialog> m_dialog;
+    Answered m_answered;
 };
 
 } // namespace ui

@@ -9,9 +9,9 @@
 include(${PROJECT_SOURCE_DIR}/packaging/embedded.cmake)
 set(web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
 
-# The answer dialog waits in a nested event loop, which the browser's single thread can only
-# give by unwinding and rewinding the stack (asyncify).
-target_link_options(conjugaison PRIVATE "SHELL:-s ASYNCIFY" -Os)
+# No nested event loop waits in the browser (the answer dialog answers when it is dismissed), so
+# the program needs no asyncify: a smaller download, and every page event reaches it.
+target_link_options(conjugaison PRIVATE -Os)
 
 # The same sources give the same bytes: the zip lists its files in a fixed order, each with the
 # release's time (SOURCE_DATE_EPOCH when set, else the time of configuring).

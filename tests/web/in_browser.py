@@ -37,8 +37,8 @@ def fail(message):
     print(f"FAIL: {message}")
     try:
         driver.save_screenshot(os.path.join(out, "failure.png"))
-        for entry in driver.get_log("browser")[-60:]:
-            print("browser:", entry.get("message"))
+        for entry in driver.get_log("browser")[:12]:
+            print("browser:", entry.get("message").replace("\\n", "\n"))
     except Exception:  # noqa: BLE001 - the browser may be gone already
         pass
     sys.exit(1)
