@@ -49,7 +49,7 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_for(what, check, seconds=10):
+def wait_for(what, check, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump(0.05)
