@@ -73,6 +73,10 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
         [this](int result) { finish(result == QDialog::Accepted); }, Qt::SingleShotConnection);
     dialog.setResult(0);
     dialog.show(); // application-modal: the rest of the program takes no input meanwhile
+    // The keys go to the field, as on the desktop.
+    dialog.activateWindow();
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setFocus();
 #else
     finish(dialog.exec() == QDialog::Accepted);
 #endif

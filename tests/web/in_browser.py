@@ -117,18 +117,19 @@ def accessibility_tree():
 
 
 def logged_verdicts():
-    """What the browser's accessibility tree holds in the page's verdict log, in order."""
+    """What the browser's accessibility tree holds in the page's verdict log, line by line."""
     nodes = accessibility_tree()
     by_id = {node["nodeId"]: node for node in nodes}
     log = next((n for n in nodes if n.get("role", {}).get("value") == "log"), None)
     if log is None:
         fail("no verdict log in the accessibility tree")
-    texts = []
-    for child in log.get("childIds", []):
-        node = by_id.get(child)
-        if node and node.get("name", {}).get("value"):
-            texts.append(node["name"]["value"])
-    return texts
+
+    def text(node):
+        if node.get("role", {}).get("value") == "StaticText":
+            return node.get("name", {}).get("value", "")
+        return "".join(text(by_id[c]) for c in node.get("childIds", []) if c in by_id)
+
+    return [t for t in (text(by_id[c]) for c in log.get("childIds", []) if c in by_id) if t]
 
 
 def answer(typed, expected_painted, expected_spoken, number):
