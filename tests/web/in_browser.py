@@ -9,7 +9,6 @@
 #   and Cancel: each verdict painted one line below the last, in the window's blue, and added to
 #   the page's verdict log that screen readers follow, as the browser's accessibility tree shows;
 # - "page accueil" back to the main window, Help and About from its menu, beside it;
-# - the buttons reachable by Tab, read by their captions once the screen reader is on.
 # Screenshots of each step go to OUT.
 #   in_browser.py SITE OUT
 import functools
@@ -185,7 +184,31 @@ try:
 
     click("present", 6960 + 1000, 7200 + 360)  # "page accueil"
     window("la conjugaison")
+    wait_for("the présent window hidden", lambda: "present" not in windows())
     print("PASS: page accueil goes back to the main window")
+
+    # The menu bar's entries, found where their text is, as the Windows comparison finds them.
+    menu_height = canvas("la conjugaison").size["height"] - MAIN_CLIENT_HEIGHT
+    centres = subprocess.run(
+        [sys.executable, os.path.join(os.path.dirname(__file__), "..", "windows", "compare_look.py"),
+         "menu", shot("la conjugaison", "main-again.png"), str(menu_height)],
+        check=True, capture_output=True, text=True).stdout.split()
+    if len(centres) != 2:
+        fail(f"the menu bar shows {len(centres)} entries, not 2")
+    for centre, title, size in ((centres[0], "О программе", (4680, 3090)), (centres[1], "помощь", (4980, 4575))):
+        surface = canvas("la conjugaison")
+        ActionChains(driver).move_to_element_with_offset(
+            surface, int(centre) - surface.size["width"] // 2, menu_height // 2 - surface.size["height"] // 2
+        ).click().perform()
+        shown = canvas(title).size
+        if (shown["width"], shown["height"]) != (size[0] // 15, size[1] // 15):
+            fail(f'"{title}" is {shown["width"]} x {shown["height"]}, not {size[0] // 15} x {size[1] // 15}')
+        shot(title, f"{'about' if title == 'О программе' else 'help'}.png")
+    if not {"la conjugaison", "О программе", "помощь"} <= set(windows()):
+        fail(f"after the menu, the windows shown are {list(windows())}")
+    driver.save_screenshot(os.path.join(out, "page.png"))
+    print("PASS: About and Help from the menu, each at its size, beside the main window")
+
 finally:
     driver.quit()
     server.shutdown()
