@@ -166,9 +166,10 @@ def answer(key, keys_or_text, expected):
 
 
 Atspi.init()
+EVENT_TYPES = ("object:state-changed:showing", "object:announcement")
 listener = Atspi.EventListener.new(on_event)
-listener.register("object:state-changed:showing")
-listener.register("object:announcement")
+for event_type in EVENT_TYPES:
+    listener.register(event_type)
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 if platform_theme:
@@ -182,6 +183,11 @@ try:
                 fail(f"the {platform_theme} platform theme was not loaded")
         print(f"PASS: the program runs under the {platform_theme} platform theme")
     main = wait_for("the program on the bus", lambda: frame("la conjugaison"))
+    # On a busy machine the registry started for the listener may fail to reach the X server
+    # and be started again by the program; a registration made with the first would be lost.
+    for event_type in EVENT_TYPES:
+        listener.deregister(event_type)
+        listener.register(event_type)
     pump(0.5)
     if len(applications()) != 1:
         fail(f"{len(applications())} accessible applications named conjugaison, not one")
