@@ -60,6 +60,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Window window;
-    window.show();
+    window.setVisible(true); // as the program shows its windows: never full screen
     return QApplication::exec();
 }

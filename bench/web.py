@@ -28,7 +28,9 @@ runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
 FIRST_PAINT = """
 const done = arguments[arguments.length - 1];
 function look() {
-  for (const canvas of document.querySelectorAll('.qt-window canvas')) {
+  const host = document.querySelector('#qt-shadow-container');
+  const windows = host && host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window canvas') : [];
+  for (const canvas of windows) {
     if (canvas.width > 0 && canvas.height > 0) {
       const pixel = canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
       if (pixel[3] > 0) { done(performance.now()); return; }
