@@ -162,8 +162,19 @@ read -r w h x y < <(convert "$e2e_work/frame.png" -fill white +opaque black \
     awk '$NF ~ /255,255,255|white/ { split($2, g, /[x+]/); if (g[1] * g[2] > best) {
         best = g[1] * g[2]; box = g[1] " " g[2] " " g[3] " " g[4] } } END { print box }')
 [ "${w:-0}" -gt 300 ] && [ "${h:-0}" -gt 300 ] || fail "no window found in the output (${w:-}x${h:-})"
-# The frame Qt draws around the window has its close button at the top right.
-xdotool mousemove --window "$compositor" $((x + w - 16)) $((y + 14)) click 1
+# The frame Qt draws around the window has its close button at the top right. The pointer goes
+# there first, and again until the compositor has told the program it is over the window (a
+# compositor just started may not yet follow the X server's pointer): a click is only sent to a
+# window the pointer is known to be over.
+pointer_entered() { [ "$(grep -c 'wl_pointer[@#][0-9]*\.enter(' "$e2e_work/app.log")" -gt "$1" ]; }
+entered_before=$(grep -c 'wl_pointer[@#][0-9]*\.enter(' "$e2e_work/app.log" || true)
+move_to_close() {
+    xdotool mousemove --window "$compositor" $((x + w - 40)) $((y + 14)) sleep 0.1 \
+        mousemove --window "$compositor" $((x + w - 16)) $((y + 14))
+    pointer_entered "$entered_before"
+}
+wait_for 10 "the pointer over the window's close button" move_to_close
+xdotool click 1
 wait_exit "$app_pid" 5
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after the frame's close button"
 echo "PASS: the frame's close button ended the program with status 0"
