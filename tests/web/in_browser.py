@@ -4,11 +4,11 @@
 #
 # The program in a real browser, as a learner meets it: the site served from this machine's
 # loopback, opened in Debian's chromium (headless) through its driver.
-# - the main window, then the présent window in its place, each at its own size;
+# - the main window, then the présent window in its place;
 # - three questions: the right answer, a wrong one typed with a Russian keyboard layout's letters,
 #   and Cancel: each verdict painted one line below the last, in the window's blue, and added to
 #   the page's verdict log that screen readers follow, as the browser's accessibility tree shows;
-# - "page accueil" back to the main window, Help and About from its menu, beside it;
+# - "page accueil" back to the main window; Help and About from its menu, the main window still shown;
 # Screenshots of each step go to OUT.
 #   in_browser.py SITE OUT
 import functools
@@ -168,7 +168,7 @@ options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 try:
     driver.get(f"http://127.0.0.1:{server.server_port}/")
-    main = window("la conjugaison")
+    window("la conjugaison")
     print("PASS: the main window")
     shot("la conjugaison", "main.png")
 
@@ -207,7 +207,7 @@ try:
     if not {"la conjugaison", "О программе", "помощь"} <= set(windows()):
         fail(f"after the menu, the windows shown are {list(windows())}")
     driver.save_screenshot(os.path.join(out, "page.png"))
-    print("PASS: About and Help from the menu, each at its size, beside the main window")
+    print("PASS: About and Help from the menu, each at its size, the main window still shown")
 
 finally:
     driver.quit()
