@@ -3,7 +3,10 @@
 
 #include "app/window_registry.h"
 
+#include "ui/window_placement.h"
+
 #include <QWidget>
+#include <utility>
 
 WindowRegistry::WindowRegistry(Factory factory)
     : m_factory(std::move(factory))
@@ -35,6 +38,8 @@ void WindowRegistry::show(WindowId id)
     // Not show(), which on some platforms (the browser) would give every window the whole screen:
     // each window keeps its own size, and none hides another.
     w.setVisible(true);
+    if (!std::exchange(m_shownBefore[indexOf(id)], true))
+        ui::placeBesideShownWindows(w);
     w.raise();
     w.activateWindow();
 }

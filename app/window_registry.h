@@ -37,4 +37,5 @@ private:
     Factory m_factory;
     ClosePolicy m_closePolicy; // outlives the windows it watches
     std::array<std::unique_ptr<QWidget>, kWindowCount> m_windows;
+    std::array<bool, kWindowCount> m_shownBefore {};
 };

@@ -5,7 +5,8 @@
 # The browser build, tested in Debian's chromium, headless, in the Debian 13 chroot of
 # scripts/build-web.sh (needs root or sudo; builds the Qt if missing): the site is built, or with
 # DIST taken from a release's web zip (scripts/release.sh), served on this machine's loopback and
-# used as a learner would (tests/web/in_browser.py). Screenshots go to build-web/browser/.
+# used as a learner would (tests/web/in_browser.py), each window compared with the Linux program's.
+# Screenshots go to build-web/browser/.
 #   scripts/test-web.sh [DIST]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -22,4 +23,13 @@ if [ -n "$dist" ]; then
 else
     "$repo/scripts/build-web.sh" --strict
 fi
-/usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$repo/build-web/browser"
+# The Linux program of the same commit (Debian 13's Qt 6.8), whose windows the browser's are
+# compared with, and the X11 helper that finds them by title.
+linux="$repo/build-web-linux"
+[ -f "$linux/CMakeCache.txt" ] ||
+    cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$linux" --target conjugaison xwin -- --quiet
+shots="$repo/build-web/browser"
+rm -rf "$shots"
+bash "$repo/tests/web/linux_look.sh" "$linux/conjugaison" "$linux/tests/xwin" "$shots"
+/usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$shots"

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The toolkit layer: colours, fonts and their substitutes, caption wrapping, the background
-// picture and the answer dialog's field.
+// picture, the answer dialog's field and where a new window goes where no window manager places it.
 #include "test_support.h"
 #include "ui/background_picture.h"
 #include "ui/colour.h"
 #include "ui/font_description.h"
 #include "ui/line_dialog.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 #include "ui/wrap_button.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void wrapAtSpaces_data();
     void wrapAtSpaces();
     void backgroundPictureIsLightWhereVerdictsPrint();
+    void placedBesideShownWindows_data();
+    void placedBesideShownWindows();
 };
 
 void TestToolkit::colourValues_data()
@@ -115,6 +118,45 @@ void TestToolkit::backgroundPictureIsLightWhereVerdictsPrint()
                 worst = std::min(worst, ui::contrastRatio(picture.pixelColor(x, y), blue));
         QVERIFY2(
             worst >= 4.5, qPrintable(u"lowest contrast %1 at ratio %2"_s.arg(worst).arg(ratio)));
+    }
+}
+
+void TestToolkit::placedBesideShownWindows_data()
+{
+    // A page of 1600 x 900 with the main window (660 x 600) in its middle, as the browser shows it.
+    const QRect page(0, 0, 1600, 900);
+    const QRect main(470, 150, 660, 600);
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QList<QRect>>("shown");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<std::optional<QPoint>>("corner");
+    QTest::addRow("right of the main window")
+        << QSize(320, 210) << QList {main} << page << std::optional(QPoint(1130, 150));
+    QTest::addRow("left when the right is taken")
+        << QSize(340, 310) << QList {main, QRect(1130, 150, 320, 210)} << page
+        << std::optional(QPoint(130, 150));
+    QTest::addRow("below when neither side has room")
+        << QSize(340, 100) << QList {main} << QRect(300, 0, 1000, 900)
+        << std::optional(QPoint(470, 750));
+    QTest::addRow("no room anywhere: left where it is")
+        << QSize(700, 400) << QList {main} << page << std::optional<QPoint>();
+    QTest::addRow("nothing shown yet: left where it is")
+        << QSize(320, 210) << QList<QRect> {} << page << std::optional<QPoint>();
+}
+
+void TestToolkit::placedBesideShownWindows()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QList<QRect>, shown);
+    QFETCH(QRect, available);
+    QFETCH(std::optional<QPoint>, corner);
+    const auto placed = ui::placeBeside(frame, shown, available);
+    QCOMPARE(placed, corner);
+    if (placed) {
+        const QRect place(*placed, frame);
+        QVERIFY(available.contains(place));
+        for (const QRect& r : shown)
+            QVERIFY2(!r.intersects(place), "the new window covers one already shown");
     }
 }
 

@@ -9,6 +9,7 @@
 #                              (so that whatever it starts in turn goes with it); output goes to
 #                              $e2e_work/NAME.log; its PID is left in $spawned
 #   start_x [SCREEN]           a private Xvfb; exports DISPLAY once the server accepts clients
+#   start_window_manager       openbox on that server, once it manages the screen
 #   wait_for SECONDS WHAT CMD  runs CMD until it succeeds; fails with "WHAT never happened"
 #   wait_exit PID SECONDS      waits for a spawned process to end; its status in $exit_status
 #   fail MESSAGE               prints FAIL and the logs' last lines, and ends the test
@@ -121,4 +122,11 @@ start_x() {
     e2e_pids+=("$!")
     wait_for 20 "the X server's start" grep -q . "$e2e_work/display"
     export DISPLAY=":$(head -n 1 "$e2e_work/display")"
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+start_window_manager() {
+    spawn openbox openbox --sm-disable
+    wait_for 20 "the window manager's start" window_manager_running
 }

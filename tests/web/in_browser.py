@@ -4,12 +4,17 @@
 #
 # The program in a real browser, as a learner meets it: the site served from this machine's
 # loopback, opened in Debian's chromium (headless) through its driver.
-# - the main window, then the présent window in its place;
-# - three questions: the right answer, a wrong one typed with a Russian keyboard layout's letters,
-#   and Cancel: each verdict painted one line below the last, in the window's blue, and added to
-#   the page's verdict log that screen readers follow, as the browser's accessibility tree shows;
-# - "page accueil" back to the main window; Help and About from its menu, the main window still shown;
-# Screenshots of each step go to OUT.
+# - the main window, then every tense window in its place, a wrong answer printed on each, and
+#   back: each window compared region by region with the Linux program's screenshot of the same
+#   window, OUT/linux-*.png (tests/look/walk.sh), as the Windows program is;
+# - three more questions on the présent window: the right answer, a wrong one typed with a Russian
+#   keyboard layout's letters, and Cancel: each verdict painted one line below the last, in the
+#   window's blue, and added to the page's verdict log that screen readers follow, as the
+#   browser's accessibility tree shows;
+# - Help and About from the main window's menu, each at its size, beside the main window and the
+#   other, none covering another, as a window manager would place them, and each compared with
+#   the Linux program's.
+# Screenshots of each step go to OUT, browser-*.png beside linux-*.png.
 #   in_browser.py SITE OUT
 import functools
 import http.server
@@ -28,8 +33,23 @@ from selenium.webdriver.common.keys import Keys
 
 site, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
-MAIN_CLIENT_HEIGHT = 8415 // 15
+here = os.path.dirname(os.path.abspath(__file__))
+COMPARE_LOOK = os.path.join(here, "..", "look", "compare_look.py")
+MAIN = "la conjugaison"
+MAIN_CLIENT_HEIGHT = 561
 RIGHT = "je vais tu vas il va nous allons vous allez ils vont"
+
+
+def tense_windows():
+    """Where to click, in pixels from a client area's top-left, one tense window a row: its title,
+    the main window's button that opens it, its client height, its first verb and its return."""
+    rows = []
+    with open(os.path.join(here, "..", "e2e", "buttons.txt"), encoding="utf-8") as table:
+        for line in table:
+            if line.strip() and not line.startswith("#"):
+                title, *numbers = line.split()
+                rows.append((title.replace("_", " "), *(int(n) for n in numbers)))
+    return rows
 
 
 def fail(message):
@@ -74,12 +94,11 @@ def canvas(title):
     return window(title).find_element(By.CSS_SELECTOR, "canvas")
 
 
-def click(title, twips_x, twips_y, client_height=None):
-    """A click at a point of the window's client area, given in twips (15 to a pixel); with the
-    client area's height in pixels, below a menu bar Qt draws above it."""
+def click(title, x, y, client_height=None):
+    """A click at a point of the window's client area; with the client area's height, below a menu
+    bar Qt draws above it."""
     surface = canvas(title)
     size = surface.size
-    x, y = twips_x // 15, twips_y // 15
     if client_height is not None:
         y += size["height"] - client_height
     ActionChains(driver).move_to_element_with_offset(
@@ -96,19 +115,35 @@ def shot(title, name):
     return path
 
 
+def same_look(title, name, client_height=None):
+    """The window beside the Linux program's: its client area (below the menu bar), region by region."""
+    path = shot(title, f"browser-{name}.png")
+    if client_height is None:
+        client_height = canvas(title).size["height"]
+    linux = os.path.join(out, f"linux-{name}.png")
+    if not os.path.exists(linux):
+        fail(f"no screenshot of the Linux program's {name} window to compare with")
+    result = subprocess.run([sys.executable, COMPARE_LOOK, "compare", linux, path, str(client_height), name],
+                            capture_output=True, text=True)
+    print(result.stdout.rstrip())
+    if result.returncode != 0:
+        fail(f'"{title}" does not look like the Linux program\'s')
+
+
 def verdict_lines(title):
-    """The verdict lines painted down the window's left edge, in its own blue."""
+    """The tops of the verdict lines painted down the window's left edge, in its own blue."""
     path = shot(title, "lines.png")
     width, height = (int(v) for v in subprocess.run(
         ["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True).stdout.split())
     pixels = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
-    bands, inked_before = 0, False
+    tops, inked_before = [], False
     for y in range(height):
         row = pixels[y * width * 3:(y * width + min(width, 250)) * 3]
         inked = any(row[i] < 90 and row[i + 1] < 90 and row[i + 2] > 150 for i in range(0, len(row), 3))
-        bands += inked and not inked_before
+        if inked and not inked_before:
+            tops.append(y)
         inked_before = inked
-    return bands
+    return tops
 
 
 def accessibility_tree():
@@ -131,22 +166,30 @@ def logged_verdicts():
     return [t for t in (text(by_id[c]) for c in log.get("childIds", []) if c in by_id) if t]
 
 
-def answer(typed, expected_painted, expected_spoken, number):
-    """Présent window: "Aller", then TYPED (None: Cancel); one more line painted and logged."""
-    click("present", 2640 + 700, 4440 + 360)  # "Aller"
+def answer(typed, expected_painted, expected_spoken, number, painted_before):
+    """Présent window: "Aller", then TYPED (None: Cancel); one more line painted below the lines
+    PAINTED_BEFORE (their tops), and logged."""
+    click("present", 228, 320)  # "Aller"
     window("Conjugaison")
     if typed is None:
         keys(Keys.ESCAPE)
     else:
-        keys(typed, Keys.ENTER)
+        keys(typed)
+        if number == 2:
+            shot("Conjugaison", "browser-dialog.png")
+        keys(Keys.ENTER)
     wait_for("the dialog to close", lambda: "Conjugaison" not in windows())
-    lines = wait_for(f"verdict {number} painted", lambda: (n := verdict_lines("present")) >= number and n)
-    if lines != number:
-        fail(f"{lines} lines on the page after {number} answers")
-    logged = wait_for(f"verdict {number} logged", lambda: (v := logged_verdicts()) and len(v) >= number and v)
-    if len(logged) != number or logged[-1] != expected_spoken:
+    lines = wait_for(f"verdict {number} painted",
+                     lambda: (tops := verdict_lines("present")) != painted_before and tops)
+    if lines[:-1] != painted_before or len(lines) != len(painted_before) + 1 \
+            or lines[-1] <= max(painted_before, default=-1):
+        fail(f"verdict {number} did not come one line below the last: lines at {painted_before}, then {lines}")
+    # The log holds what the window shows: the lines painted since it was last shown.
+    logged = wait_for(f"verdict {number} logged", lambda: (v := logged_verdicts()) and len(v) >= len(lines) and v)
+    if len(logged) != len(lines) or logged[-1] != expected_spoken:
         fail(f'expected "{expected_spoken}" logged as verdict {number}, the log holds {logged}')
     print(f'PASS: "{expected_painted}" painted as line {number} and logged as "{expected_spoken}"')
+    return lines
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -164,34 +207,53 @@ for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-q
                  "--window-size=1600,1000", "--force-device-scale-factor=1", "--lang=ru-RU",
                  f"--user-data-dir={tempfile.mkdtemp()}"):
     options.add_argument(argument)
+options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU,ru"})  # a learner's browser
 options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 try:
     driver.get(f"http://127.0.0.1:{server.server_port}/")
-    window("la conjugaison")
+    window(MAIN)
     print("PASS: the main window")
-    shot("la conjugaison", "main.png")
+    same_look(MAIN, "main", MAIN_CLIENT_HEIGHT)
 
-    click("la conjugaison", 360 + 1300, 1680 + 540, MAIN_CLIENT_HEIGHT)  # "verbes au present"
+    for title, tense_x, tense_y, client_height, verb_x, verb_y, return_x, return_y in tense_windows():
+        click(MAIN, tense_x, tense_y, MAIN_CLIENT_HEIGHT)
+        window(title)
+        wait_for("the main window hidden", lambda: MAIN not in windows())
+        click(title, verb_x, verb_y)
+        window("Conjugaison")
+        keys("x", Keys.ENTER)
+        wait_for("the dialog to close", lambda: "Conjugaison" not in windows())
+        first_line = wait_for(f"the verdict on {title}", lambda: len(tops := verdict_lines(title)) == 1 and tops)
+        same_look(title, title, client_height)
+        if title == "present":
+            present_first_line = first_line[0]
+        click(title, return_x, return_y)
+        window(MAIN)
+        wait_for(f"{title} hidden", lambda: title not in windows())
+    print("PASS: every tense window in place of the main window, a verdict on it, and back")
+
+    # Shown again, the présent window is as it was left; its first verdict was erased with the
+    # rest of the page when it was hidden, as on the desktop, and the next prints below it.
+    click(MAIN, 112, 148, MAIN_CLIENT_HEIGHT)  # "verbes au present"
     window("present")
-    wait_for("the main window hidden", lambda: "la conjugaison" not in windows())
-    print("PASS: the présent window in place of the main window")
-
-    answer(RIGHT, "C`est correct", "C'est correct", 1)
-    answer("я иду ты идёшь", "C`est mal", "C'est mal", 2)
-    answer(None, "C`est mal", "C'est mal", 3)
-    shot("present", "present.png")
-
-    click("present", 6960 + 1000, 7200 + 360)  # "page accueil"
-    window("la conjugaison")
+    if verdict_lines("present"):
+        fail("the présent window shown again still shows the verdict painted before it was hidden")
+    lines = answer(RIGHT, "C`est correct", "C'est correct", 2, [])
+    if lines[0] <= present_first_line:
+        fail(f"the first verdict after coming back is at row {lines[0]}, not below the first, at {present_first_line}")
+    lines = answer("я иду ты идёшь", "C`est mal", "C'est mal", 3, lines)
+    answer(None, "C`est mal", "C'est mal", 4, lines)
+    shot("present", "browser-present-drill.png")
+    click("present", 532, 504)  # "page accueil"
+    window(MAIN)
     wait_for("the présent window hidden", lambda: "present" not in windows())
     print("PASS: page accueil goes back to the main window")
 
     # The menu bar's entries, found where their text is, as the Windows comparison finds them.
     menu_height = canvas("la conjugaison").size["height"] - MAIN_CLIENT_HEIGHT
     centres = subprocess.run(
-        [sys.executable, os.path.join(os.path.dirname(__file__), "..", "windows", "compare_look.py"),
-         "menu", shot("la conjugaison", "main-again.png"), str(menu_height)],
+        [sys.executable, COMPARE_LOOK, "menu", shot(MAIN, "main-again.png"), str(menu_height)],
         check=True, capture_output=True, text=True).stdout.split()
     if len(centres) != 2:
         fail(f"the menu bar shows {len(centres)} entries, not 2")
@@ -203,11 +265,18 @@ try:
         shown = canvas(title).size
         if (shown["width"], shown["height"]) != (size[0] // 15, size[1] // 15):
             fail(f'"{title}" is {shown["width"]} x {shown["height"]}, not {size[0] // 15} x {size[1] // 15}')
-        shot(title, f"{'about' if title == 'О программе' else 'help'}.png")
-    if not {"la conjugaison", "О программе", "помощь"} <= set(windows()):
-        fail(f"after the menu, the windows shown are {list(windows())}")
+        same_look(title, "about" if title == "О программе" else "help")
+    shown = windows()
+    if not {"la conjugaison", "О программе", "помощь"} <= set(shown):
+        fail(f"after the menu, the windows shown are {list(shown)}")
+    frames = {title: frame.rect for title, frame in shown.items()}
+    for a, b in (("la conjugaison", "О программе"), ("la conjugaison", "помощь"), ("О программе", "помощь")):
+        ra, rb = frames[a], frames[b]
+        if (ra["x"] < rb["x"] + rb["width"] and rb["x"] < ra["x"] + ra["width"]
+                and ra["y"] < rb["y"] + rb["height"] and rb["y"] < ra["y"] + ra["height"]):
+            fail(f'"{b}" covers "{a}": {rb} over {ra}')
     driver.save_screenshot(os.path.join(out, "page.png"))
-    print("PASS: About and Help from the menu, each at its size, the main window still shown")
+    print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another")
 
 finally:
     driver.quit()

@@ -7,9 +7,7 @@ export WINEPREFIX="$e2e_work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,ms
 start_x
 # A desktop has a window manager, and wine relies on one: without it, wine waits two seconds for
 # every window it shows or hides to change state, and the tests crawl.
-spawn openbox openbox --sm-disable
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 20 "the window manager's start" window_manager_running
+start_window_manager
 # One wine server for the whole run: by default it stops three seconds after its last program ends
 # and the next one starts a new server, reading the registry back from disk meanwhile. It is no
 # child of ours: `wineserver -k` ends the server of this prefix when the run ends.

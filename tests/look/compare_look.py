@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Puts a window of the Windows program beside the same window of the Linux program.
+"""Puts a window of the Windows or the browser program beside the same window of the Linux program.
 
-    compare_look.py compare LINUX.png WINDOWS.png CLIENT_HEIGHT NAME
+    compare_look.py compare LINUX.png OTHER.png CLIENT_HEIGHT NAME
         Compares the two client areas (the bottom CLIENT_HEIGHT rows: the menu bar above is the
         desktop's own) cell by cell, 16 by 16 pixels. What the windows fix (background colours and
         pictures, the coloured buttons, the verdicts' colour and place, the captions' fonts and
@@ -64,16 +64,16 @@ def largest_block(cells):
     return best
 
 
-def compare(linux_path, windows_path, client_height, name):
+def compare(linux_path, other_path, client_height, name):
     lw, lh, ldata = load(linux_path)
-    ww, wh, wdata = load(windows_path)
-    if lw != ww or lh - client_height < 0 or wh - client_height < 0:
-        print(f"FAIL {name}: the client areas differ in size: Linux {lw}x{lh}, Windows {ww}x{wh}")
+    ow, oh, odata = load(other_path)
+    if lw != ow or lh - client_height < 0 or oh - client_height < 0:
+        print(f"FAIL {name}: the client areas differ in size: Linux {lw}x{lh}, the other {ow}x{oh}")
         return False
     linux = cell_means(lw, lh, ldata, lh - client_height)
-    windows = cell_means(ww, wh, wdata, wh - client_height)
+    other = cell_means(ow, oh, odata, oh - client_height)
     differing = sorted(k for k in linux
-                       if max(abs(a - b) for a, b in zip(linux[k], windows[k])) > MAX_CHANNEL_DIFFERENCE)
+                       if max(abs(a - b) for a, b in zip(linux[k], other[k])) > MAX_CHANNEL_DIFFERENCE)
     share = len(differing) / len(linux)
     block = largest_block(differing)
     ok = share <= MAX_DIFFERING_SHARE and block < MAX_BLOCK
@@ -82,7 +82,7 @@ def compare(linux_path, windows_path, client_height, name):
     if not ok:
         for x, y in differing:
             print(f"  cell at ({x * CELL}, {y * CELL}) of the client area: Linux "
-                  f"{tuple(round(v) for v in linux[(x, y)])}, Windows {tuple(round(v) for v in windows[(x, y)])}")
+                  f"{tuple(round(v) for v in linux[(x, y)])}, the other {tuple(round(v) for v in other[(x, y)])}")
     return ok
 
 

@@ -1,0 +1,83 @@
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced after tests/e2e/lib.sh, with an X server in $DISPLAY: walks a program the way the look
+# comparisons do, taking a screenshot of each of its windows once it has stopped changing.
+#   walk OUT XWIN LABEL COMMAND...
+# starts COMMAND and leaves in OUT: LABEL-main.png; LABEL-TITLE.png of every tense window with
+# a wrong answer's verdict on it (tests/e2e/buttons.txt); LABEL-about.png and LABEL-help.png; then
+# closes the main window and expects the program to end with status 0.
+look_dir="$(dirname "${BASH_SOURCE[0]}")"
+main="la conjugaison"
+main_client_height=561
+
+window() { "$look_xwin" wait-mapped "$1" 30000 || fail "no window titled $1"; }
+height_of() { xwininfo -id "$(window "$1")" | awk '/Height:/ {print $2}'; }
+# click TITLE X Y: a click at a point of the window's client area, CLIENT_HEIGHT rows high.
+click() {
+    local id
+    id=$(window "$1")
+    xdotool mousemove --window "$id" "$2" $(($(height_of "$1") - $4 + $3)) click 1
+}
+# shot TITLE FILE: the window once it has stopped changing (it paints itself after being mapped).
+shot() {
+    local id tries=0
+    id=$(window "$1")
+    import -window "$id" "$2.new.png" 2>/dev/null
+    while :; do
+        mv "$2.new.png" "$2"
+        sleep 0.2
+        import -window "$id" "$2.new.png" 2>/dev/null
+        cmp -s <(convert "$2" rgb:-) <(convert "$2.new.png" rgb:-) && break
+        tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || fail "$1 never stopped changing"
+    done
+    rm -f "$2.new.png"
+}
+# The wrong answer typed on every tense window, so that each shows a verdict, C`est mal.
+answer_wrong() {
+    "$look_xwin" wait-focused Conjugaison 10000 || fail "the answer dialog did not take the keyboard"
+    xdotool type --delay 20 "x"
+    xdotool key Return
+    "$look_xwin" wait-unmapped Conjugaison 10000 || fail "the answer dialog stayed open"
+}
+
+# walk LABEL COMMAND...: starts the program and takes LABEL-*.png of every window.
+walk() {
+    local out="$1" label="$3" pid menu entries title tx ty ch vx vy rx ry
+    look_xwin="$2"
+    shift 3
+    mkdir -p "$out"
+    spawn "$label" "$@"
+    pid=$spawned
+    window "$main" >/dev/null
+    shot "$main" "$out/$label-main.png"
+    while read -r title tx ty ch vx vy rx ry; do
+        [[ "$title" = \#* || -z "$title" ]] && continue
+        title="${title//_/ }"
+        click "$main" "$tx" "$ty" "$main_client_height"
+        window "$title" >/dev/null
+        click "$title" "$vx" "$vy" "$ch"
+        answer_wrong
+        shot "$title" "$out/$label-$title.png"
+        click "$title" "$rx" "$ry" "$ch"
+        "$look_xwin" wait-unmapped "$title" 10000 || fail "$label: $title did not close"
+    done <"$look_dir/../e2e/buttons.txt"
+    # The menu bar's entries, left to right: About, then Help.
+    menu=$(($(height_of "$main") - main_client_height))
+    read -r -a entries < <(python3 "$look_dir/compare_look.py" menu "$out/$label-main.png" "$menu")
+    [ "${#entries[@]}" -eq 2 ] || fail "$label: expected two menu entries, found ${entries[*]}"
+    local id
+    id=$(window "$main")
+    xdotool mousemove --window "$id" "${entries[0]}" $((menu / 2)) click 1
+    shot "О программе" "$out/$label-about.png"
+    "$look_xwin" close "О программе"
+    "$look_xwin" wait-unmapped "О программе" 10000 || fail "$label: About did not close"
+    xdotool mousemove --window "$id" "${entries[1]}" $((menu / 2)) click 1
+    shot помощь "$out/$label-help.png"
+    "$look_xwin" close помощь
+    "$look_xwin" wait-unmapped помощь 10000 || fail "$label: Help did not close"
+    "$look_xwin" close "$main"
+    wait_exit "$pid" 10
+    [ "$exit_status" = 0 ] || fail "$label: exit status $exit_status"
+}
