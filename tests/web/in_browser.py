@@ -14,6 +14,10 @@
 # - Help and About from the main window's menu, each at its size, beside the main window and the
 #   other, none covering another, as a window manager would place them, and each compared with
 #   the Linux program's.
+# - then, on the page loaded anew, as a learner without a mouse: Tab moves through the main window's
+#   buttons in their order; with Qt's screen reader support switched on (its control, hidden but
+#   in the accessibility tree, is how a screen reader user turns it on), every button is in the
+#   browser's accessibility tree by its caption, and a whole drill is done through that tree.
 # Screenshots of each step go to OUT, browser-*.png beside linux-*.png.
 #   in_browser.py SITE OUT
 import functools
@@ -166,6 +170,21 @@ def logged_verdicts():
     return [t for t in (text(by_id[c]) for c in log.get("childIds", []) if c in by_id) if t]
 
 
+def ax_buttons():
+    """The buttons in the browser's accessibility tree: (name, DOM node) in the page's order."""
+    return [(n.get("name", {}).get("value"), n.get("backendDOMNodeId")) for n in accessibility_tree()
+            if n.get("role", {}).get("value") == "button" and not n.get("ignored")]
+
+
+def ax_press(name):
+    """Presses the button NAME of the accessibility tree, as a screen reader does on the learner's command."""
+    node = wait_for(f'the button "{name}" in the accessibility tree',
+                    lambda: next((node for n, node in ax_buttons() if n == name), None))
+    target = driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": node})["object"]["objectId"]
+    driver.execute_cdp_cmd("Runtime.callFunctionOn",
+                           {"objectId": target, "functionDeclaration": "function () { this.click(); }"})
+
+
 def answer(typed, expected_painted, expected_spoken, number, painted_before):
     """Présent window: "Aller", then TYPED (None: Cancel); one more line painted below the lines
     PAINTED_BEFORE (their tops), and logged."""
@@ -277,6 +296,32 @@ try:
             fail(f'"{b}" covers "{a}": {rb} over {ra}')
     driver.save_screenshot(os.path.join(out, "page.png"))
     print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another")
+
+    # The page anew: the main window has the keyboard, its first button the focus.
+    driver.get(f"http://127.0.0.1:{server.server_port}/")
+    window(MAIN)
+    for tabs, title in ((2, "passe simple"), (2, "imparfait")):
+        keys(*[Keys.TAB] * tabs, " ")
+        window(title)
+        click(title, *next((r, y) for t, *_, r, y in tense_windows() if t == title))
+        window(MAIN)
+    print("PASS: Tab moves through the main window's buttons in their order, Space presses one")
+
+    ax_press("Enable Screen Reader")
+    captions = ["verbes au present", "verbes au passe compose", "verbes au passe simple", "verbes au futur simple",
+                "verbes a l'imparfait", "verbes au plus-que-parfait"]
+    named = wait_for("the main window's buttons in the accessibility tree",
+                     lambda: (b := [n for n, _ in ax_buttons()]) and captions[0] in b and b)
+    if [n for n in named if n in captions] != captions:
+        fail(f"the accessibility tree holds the main window's buttons as {named}")
+    ax_press("verbes au present")
+    window("present")
+    ax_press("Aller")
+    window("Conjugaison")
+    keys(RIGHT, Keys.ENTER)
+    wait_for("the verdict logged", lambda: logged_verdicts() == ["C'est correct"])
+    print("PASS: with screen reader support on, every button is in the accessibility tree by its caption, "
+          "and a drill done through it is logged")
 
 finally:
     driver.quit()
