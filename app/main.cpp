@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "ui/accessibility.h"
 #include "ui/colour.h"
+#include "ui/font_description.h"
 #include "ui/toolkit_translations.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int, char* argv[])
     // The title bar's icon; launchers take the installed icons of every size. A larger one here
     // would cost start-up time converting it for the window manager.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon-48.png")));
+    ui::settleDesktopFont();
     ui::installToolkitTranslations(app);
     ui::keepLightColourScheme();
 

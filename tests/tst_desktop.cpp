@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// At home on the desktop: the whole drill from the keyboard, a readable answer field, and what
+// At home on the desktop: the whole drill from the keyboard, a readable answer dialog, and what
 // assistive technology is told.
 #include "pages/main/main_window.h"
 #include "test_support.h"
 #include "ui/accessibility.h"
+#include "ui/font_description.h"
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,9 +59,11 @@ private Q_SLOTS:
 
 void TestDesktop::answerFieldIsReadable()
 {
+    ui::settleDesktopFont(); // as the program does at start
     QWidget parent;
     struct Seen
     {
+        QStringList fontsNotFound;
         bool fieldHasFocus = false;
         bool fixedPitch = false;
         int width = 0;
@@ -67,6 +72,15 @@ void TestDesktop::answerFieldIsReadable()
     } seen;
     const QString longest = QString(300, u'x');
     whenDialogOpens([&](QInputDialog& dialog) {
+        // The prompt and the buttons are drawn in the family they ask for, not in a stand-in.
+        QList<QWidget*> texts {dialog.findChild<QLabel*>()};
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            texts.append(button);
+        for (const QWidget* w : texts) {
+            if (const QString drawn = QFontInfo(w->font()).family(); drawn != w->font().family())
+                seen.fontsNotFound.append(u"%1: %2 asked, %3 drawn"_s.arg(
+                    QString::fromLatin1(w->metaObject()->className()), w->font().family(), drawn));
+        }
         auto* field = dialog.findChild<QLineEdit*>();
         seen.fieldHasFocus = focused() == field;
         seen.fixedPitch = QFontInfo(field->font()).fixedPitch();
@@ -78,6 +92,10 @@ void TestDesktop::answerFieldIsReadable()
     });
     ui::LineDialog asker;
     QCOMPARE(askNow(asker, &parent, u"Conjugue le verbe Aller"_s), longest);
+#ifdef Q_OS_WIN
+    // (On Linux the desktop names its font by an alias, "Sans Serif", that fontconfig resolves.)
+    QVERIFY2(seen.fontsNotFound.isEmpty(), qPrintable(seen.fontsNotFound.join(u"; ")));
+#endif
     QVERIFY(seen.fieldHasFocus);
     QVERIFY(seen.fixedPitch);
     QVERIFY2(seen.width >= std::min(seen.hundredChars, seen.screenCap - 60),

@@ -3,6 +3,7 @@
 
 #include "ui/font_description.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -77,6 +78,34 @@ QFont fixedPitchFont()
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
+}
+
+QString carriedPlainFace()
+{
+    return substituteFace(u"MS Sans Serif").toString();
+}
+
+void settleDesktopFont()
+{
+#ifdef CONJUGAISON_EMBEDDED_FONTS
+    // Linux asks fontconfig, which resolves the desktop's font names (aliases such as "Sans Serif"
+    // included) to a family it has; only where the program carries its fonts can the desktop name
+    // a family that is not there.
+    const auto settled = [](QFont font) {
+        if (!QFontDatabase::hasFamily(font.family()))
+            font.setFamilies(QStringList {carriedPlainFace()});
+        return font;
+    };
+    // The menus' own fonts are read first: setting the default font drops them.
+    constexpr std::array<const char*, 2> kClasses {"QMenuBar", "QMenu"};
+    std::array<QFont, kClasses.size()> classFonts;
+    for (std::size_t i = 0; i < kClasses.size(); ++i)
+        classFonts[i] = QApplication::font(kClasses[i]);
+    if (const QFont font = QApplication::font(); !QFontDatabase::hasFamily(font.family()))
+        QApplication::setFont(settled(font));
+    for (std::size_t i = 0; i < kClasses.size(); ++i)
+        QApplication::setFont(settled(classFonts[i]), kClasses[i]);
+#endif
 }
 
 } // namespace ui
