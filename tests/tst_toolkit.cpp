@@ -27,6 +27,7 @@ class TestToolkit : public QObject
 private Q_SLOTS:
     void colourValues_data();
     void colourValues();
+    void lightPaletteIsTheToolkitsOwn();
     void fontsAreSubstitutedAndSized();
     void wrapAtSpaces_data();
     void wrapAtSpaces();
@@ -52,6 +53,26 @@ void TestToolkit::colourValues()
     QFETCH(quint32, value);
     QFETCH(QColor, colour);
     QCOMPARE(ui::toQColor(value), colour);
+}
+
+// What a dark desktop's colours are replaced with is exactly what Qt shows where the desktop
+// chooses no colours (as here, on the offscreen platform): the program's usual light look.
+void TestToolkit::lightPaletteIsTheToolkitsOwn()
+{
+    const QPalette ours = ui::lightPalette();
+    const QPalette toolkits = QGuiApplication::palette();
+    QStringList differing;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (r != QPalette::NoRole
+                && ours.color(group, r).rgba() != toolkits.color(group, r).rgba())
+                differing.append(u"group %1 role %2: %3, not %4"_s.arg(group).arg(role).arg(
+                    ours.color(group, r).name(QColor::HexArgb),
+                    toolkits.color(group, r).name(QColor::HexArgb)));
+        }
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u"; ")));
 }
 
 void TestToolkit::fontsAreSubstitutedAndSized()

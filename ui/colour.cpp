@@ -3,7 +3,9 @@
 
 #include "ui/colour.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -73,11 +75,51 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QPalette lightPalette()
+{
+    const QColor window(239, 239, 239);
+    const QColor highlight(48, 140, 198);
+    // window text, button, light, dark, mid, text, bright text, base, window
+    QPalette palette(Qt::black, window, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184),
+        Qt::black, Qt::white, Qt::white, window);
+    palette.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    palette.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, Qt::blue);
+    palette.setColor(QPalette::LinkVisited, Qt::magenta);
+    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor disabledText(190, 190, 190);
+    const QColor disabledHighlight(145, 145, 145);
+    for (const auto role :
+        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, disabledHighlight);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    palette.setColor(QPalette::Accent, highlight);
+    palette.setColor(QPalette::Disabled, QPalette::Accent, disabledHighlight);
+#endif
+    return palette;
+}
+
 void keepLightColourScheme()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
 #endif
+    // A desktop theme that still hands out dark colours (GTK's under Qt 6.4, a theme that does not
+    // take the request above) has them replaced by the toolkit's own light ones. Either way the
+    // colours are set here once, so that a desktop turning dark later leaves the program as it is.
+    QPalette palette = QGuiApplication::palette();
+    if (palette.color(QPalette::Window).lightness()
+        < palette.color(QPalette::WindowText).lightness())
+        palette = lightPalette();
+    QApplication::setPalette(palette);
 }
 
 } // namespace ui

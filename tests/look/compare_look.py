@@ -13,6 +13,9 @@
         window fails when more than MAX_DIFFERING_SHARE of its cells differ, or when MAX_BLOCK or
         more differing cells touch each other (a region of its own, such as a button in another
         colour). Prints one line, and the differing cells' places on failure.
+    compare_look.py light SHOT.png ROWS NAME
+        Passes when the colour most of the top ROWS rows (0: the whole picture) are painted in, the
+        background, is light (every channel at least LIGHT), as the toolkit's own colours are.
     compare_look.py menu SHOT.png MENU_HEIGHT
         Prints the horizontal centres of the menu bar's entries: the runs of columns that hold
         text, left to right.
@@ -24,6 +27,7 @@ CELL = 16
 MAX_CHANNEL_DIFFERENCE = 48
 MAX_DIFFERING_SHARE = 0.03
 MAX_BLOCK = 4
+LIGHT = 200
 
 
 def load(path):
@@ -86,6 +90,16 @@ def compare(linux_path, other_path, client_height, name):
     return ok
 
 
+def light(path, rows, name):
+    width, height, data = load(path)
+    rows = rows or height
+    pixels = [bytes(data[i:i + 3]) for i in range(0, width * rows * 3, 3)]
+    background = max(set(pixels), key=pixels.count)
+    ok = min(background) >= LIGHT
+    print(f"{'PASS' if ok else 'FAIL'} {name}: its background is {tuple(background)}")
+    return ok
+
+
 def menu_entries(path, menu_height):
     width, _, data = load(path)
     strip = [bytes(data[i:i + 3]) for i in range(0, width * menu_height * 3, 3)]
@@ -116,6 +130,8 @@ def menu_entries(path, menu_height):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 5 and sys.argv[1] == "light":
+        sys.exit(0 if light(sys.argv[2], int(sys.argv[3]), sys.argv[4]) else 1)
     if len(sys.argv) == 6 and sys.argv[1] == "compare":
         sys.exit(0 if compare(sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]) else 1)
     if len(sys.argv) == 4 and sys.argv[1] == "menu":
