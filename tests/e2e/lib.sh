@@ -117,9 +117,7 @@ require_xvfb() {
 start_x() {
     require_xvfb
     # Xvfb picks a free display number and writes it to the descriptor once it accepts clients.
-    # Only its socket in this system's /tmp: the abstract one ("local") is shared with every chroot
-    # on the machine, where another test's server may have the same number.
-    setsid Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -nolisten local \
+    setsid Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
         3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 </dev/null &
     e2e_pids+=("$!")
     wait_for 20 "the X server's start" grep -q . "$e2e_work/display"
