@@ -80,20 +80,15 @@ QFont fixedPitchFont()
     return font;
 }
 
-QString carriedPlainFace()
-{
-    return substituteFace(u"MS Sans Serif").toString();
-}
-
 void settleDesktopFont()
 {
 #ifdef CONJUGAISON_EMBEDDED_FONTS
     // Linux asks fontconfig, which resolves the desktop's font names (aliases such as "Sans Serif"
     // included) to a family it has; only where the program carries its fonts can the desktop name
     // a family that is not there.
-    const auto settled = [](QFont font) {
+    const auto settled = [](QFont font) { // in the plain face the program carries, if need be
         if (!QFontDatabase::hasFamily(font.family()))
-            font.setFamilies(QStringList {carriedPlainFace()});
+            font.setFamilies(QStringList {substituteFace(u"MS Sans Serif").toString()});
         return font;
     };
     // The menus' own fonts are read first: setting the default font drops them.

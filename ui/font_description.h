@@ -35,7 +35,4 @@ QFont fixedPitchFont();
 // application object exists.
 void settleDesktopFont();
 
-// The face the program carries for text that no window font covers.
-QString carriedPlainFace();
-
 } // namespace ui
