@@ -123,13 +123,13 @@ inline void answerRealDialog(const QString& typed, bool ok, std::shared_ptr<Seen
     });
 }
 
-// What a screen reader finds as the window's status bar: the last verdict still on the page, or
-// nothing. Fails loudly if the window has no status bar at all.
-inline QString exposedStatus(QWidget& window)
+// What a screen reader finds as the window's printed text: the verdicts still on the page, top to
+// bottom, as they are spoken. Fails loudly if the window exposes no printed text at all.
+inline QStringList exposedLines(QWidget& window)
 {
     std::function<QAccessibleInterface*(QAccessibleInterface*)> find
         = [&](QAccessibleInterface* a) {
-              if (a->role() == QAccessible::StatusBar)
+              if (a->role() == QAccessible::StaticText)
                   return a;
               for (int i = 0; i < a->childCount(); ++i) {
                   if (QAccessibleInterface* found = find(a->child(i)))
@@ -137,10 +137,11 @@ inline QString exposedStatus(QWidget& window)
               }
               return static_cast<QAccessibleInterface*>(nullptr);
           };
-    QAccessibleInterface* status = find(QAccessible::queryAccessibleInterface(&window));
-    if (!status)
-        qFatal("%s has no status bar for assistive technology", qPrintable(window.objectName()));
-    return status->text(QAccessible::Name);
+    QAccessibleInterface* text = find(QAccessible::queryAccessibleInterface(&window));
+    if (!text)
+        qFatal("%s has no printed text for assistive technology", qPrintable(window.objectName()));
+    const QString name = text->text(QAccessible::Name);
+    return name.isEmpty() ? QStringList() : name.split(u'\n');
 }
 
 inline TenseWindow& tenseWindow(WindowRegistry& registry, WindowId id)

@@ -292,7 +292,7 @@ void TestDesktop::verdictsReachAssistiveTechnology()
     };
     find(window);
     QVERIFY2(announcer, "no notification object to announce verdicts");
-    QCOMPARE(exposedStatus(present), QString());
+    QCOMPARE(exposedLines(present), QStringList());
     QVERIFY(announcer->state().invisible);
 
     struct Step
@@ -300,31 +300,36 @@ void TestDesktop::verdictsReachAssistiveTechnology()
         QString spoken;
         QString painted;
     };
+    QStringList spoken;
     for (const Step& step : {Step {u"C'est correct"_s, u"C`est correct"_s},
              Step {u"C'est mal"_s, u"C`est mal"_s}, Step {u"C'est mal"_s, u"C`est mal"_s}}) {
         click(present, u"Command1");
         // How it is spoken (shown anew, or an announcement event) needs a screen reader on the
         // bus: the e2e_screen_reader test checks that.
         QCOMPARE(announcer->text(QAccessible::Name), step.spoken);
-        QCOMPARE(exposedStatus(present), step.spoken);
+        spoken.append(step.spoken);
+        QCOMPARE(exposedLines(present), spoken); // every line on the page, top to bottom
         QCOMPARE(present.clientArea().shownLines().back().text, step.painted);
     }
 
-    // Far below the bottom edge a verdict cannot be seen but is still announced; the status stays
-    // with the last line on the page.
+    // Far below the bottom edge a verdict cannot be seen but is still announced; the text holds
+    // the lines on the page, no more.
     for (int i = 0; i < 40; ++i)
         click(present, u"Command1");
     const std::size_t onPage = present.clientArea().shownLines().size();
     QVERIFY(onPage < 43);
     QCOMPARE(announcer->text(QAccessible::Name), u"C'est mal"_s);
-    QCOMPARE(exposedStatus(present), u"C'est mal"_s);
+    const QStringList exposed = exposedLines(present);
+    QCOMPARE(std::size_t(exposed.size()), onPage);
+    QCOMPARE(exposed.mid(0, 3), spoken);
+    QCOMPARE(exposed.last(), u"C'est mal"_s);
 
     // Back to the main window and in again: a blank page, and nothing left to be heard.
     click(present, u"Command14");
     click(registry.window(WindowId::Main), u"Command1");
     QVERIFY(present.isVisible());
     QVERIFY(present.clientArea().shownLines().empty());
-    QCOMPARE(exposedStatus(present), QString());
+    QCOMPARE(exposedLines(present), QStringList());
     QVERIFY(announcer->state().invisible);
 }
 

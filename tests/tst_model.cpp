@@ -209,8 +209,10 @@ private:
                 return u"Form%1 print position %2"_s.arg(t + 2).arg(surface.printPosition().y);
             if (qint64(surface.shownLines().size()) != m_model.shown[t])
                 return u"Form%1 shows %2 lines"_s.arg(t + 2).arg(surface.shownLines().size());
-            if (const QString status = exposedStatus(window); status != m_model.status[t])
-                return u"Form%1 exposes the verdict \"%2\""_s.arg(t + 2).arg(status);
+            const QStringList lines = exposedLines(window);
+            if (const QString last = lines.isEmpty() ? QString() : lines.last();
+                last != m_model.status[t])
+                return u"Form%1 exposes the verdict \"%2\" last"_s.arg(t + 2).arg(last);
         }
         return {};
     }

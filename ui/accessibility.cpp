@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QtGlobal>
 
 #ifdef Q_OS_WASM
@@ -21,8 +22,8 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1StringView(PrintedStatus::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1StringView(PrintedLines::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == QLatin1StringView(LineAnnouncer::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
@@ -94,23 +95,30 @@ void installAccessibleRoles()
     installed = true;
 }
 
-PrintedStatus::PrintedStatus(QWidget* parent)
+PrintedLines::PrintedLines(QWidget* parent)
     : QWidget(parent)
 {
     makeUnseen(*this);
 }
 
-void PrintedStatus::setLine(const QString& spoken)
+void PrintedLines::setLines(const QStringList& spoken, const QRect& area)
 {
-    if (accessibleName() != spoken)
-        setAccessibleName(spoken);
+    setGeometry(area.isEmpty() ? QRect(0, 0, 1, 1) : area);
+    if (const QString text = spoken.join(u'\n'); accessibleName() != text)
+        setAccessibleName(text);
 }
 
 LineAnnouncer::LineAnnouncer(QWidget* parent)
     : QWidget(parent)
+    , m_goAway(new QTimer(this))
 {
     makeUnseen(*this);
     hide();
+    // Long enough for a screen reader to have asked what appeared.
+    constexpr int kShownMs = 1500;
+    m_goAway->setSingleShot(true);
+    m_goAway->setInterval(kShownMs);
+    connect(m_goAway, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void LineAnnouncer::announce(const QString& spoken)
@@ -130,6 +138,7 @@ void LineAnnouncer::announce(const QString& spoken)
     // every line, so that the same verdict twice is heard twice.
     hide();
     show();
+    m_goAway->start();
 #endif
 }
 
@@ -138,6 +147,7 @@ void LineAnnouncer::silence()
 #ifdef Q_OS_WASM
     clearPageLog();
 #endif
+    m_goAway->stop();
     hide();
     setAccessibleName(QString());
 }

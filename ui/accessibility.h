@@ -6,7 +6,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QTimer;
 
 namespace ui {
 
@@ -20,24 +23,28 @@ QString spokenForm(QStringView text);
 // may take for it and then wait in vain for its windows. Call before the application object exists.
 void keepOneAccessibilityBridge();
 
-// Gives the widgets below their roles: the printed-line status a status bar, the announcer a
-// notification. Call once the application object exists; a second call does nothing.
+// Gives the widgets below their roles: the printed lines a text, the announcer a notification.
+// Call once the application object exists; a second call does nothing.
 void installAccessibleRoles();
 
-// The last printed line that can still be seen on a page, exposed as the page's status, so that a
-// screen reader's "read status bar" says it again. Empty when the page shows no line. Takes no
-// room, paints nothing and takes no input.
-class PrintedStatus : public QWidget
+// The printed lines that can still be seen on a page, exposed top to bottom as the page's text, one
+// line each, so that a screen reader reviewing the window reads what a sighted learner sees, in the
+// same order. Empty when the page shows no line. It lies over the lines, paints nothing and takes
+// no input.
+class PrintedLines : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PrintedStatus(QWidget* parent);
-    void setLine(const QString& spoken);
+    explicit PrintedLines(QWidget* parent);
+    // SPOKEN holds the lines as they are said; AREA is where they are painted.
+    void setLines(const QStringList& spoken, const QRect& area);
 };
 
 // Announces each printed line the moment it is printed, whether or not anything has the focus
-// near it, repeats included. Hidden when there is nothing to announce.
+// near it, repeats included. Where the toolkit has no announcements of its own, a notification
+// appears for each line and goes again a moment later, so that a review of the window finds the
+// line once, among the printed lines, and not a second time in the notification.
 class LineAnnouncer : public QWidget
 {
     Q_OBJECT
@@ -46,6 +53,9 @@ public:
     explicit LineAnnouncer(QWidget* parent);
     void announce(const QString& spoken);
     void silence();
+
+private:
+    QTimer* m_goAway;
 };
 
 } // namespace ui

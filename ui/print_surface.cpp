@@ -18,7 +18,7 @@ PrintSurface::PrintSurface(
     , m_font(font)
     , m_textColour(textColour)
     , m_lineHeight(pixelsToTwips(QFontMetrics(font).height()))
-    , m_status(new PrintedStatus(this))
+    , m_exposedLines(new PrintedLines(this))
     , m_announcer(new LineAnnouncer(this))
 {
     setAutoFillBackground(true); // the window colour shows where the picture does not reach
@@ -33,20 +33,26 @@ void PrintSurface::printLine(const QString& text)
         return; // drawn outside the surface: clipped away, nothing to keep
     m_lines.push_back(std::move(line));
     update(pixelRect(m_lines.back()));
-    updateStatus();
+    updateExposedLines();
 }
 
 void PrintSurface::forgetLines()
 {
     m_lines.clear();
     update();
-    updateStatus();
+    updateExposedLines();
     m_announcer->silence();
 }
 
-void PrintSurface::updateStatus()
+void PrintSurface::updateExposedLines()
 {
-    m_status->setLine(m_lines.empty() ? QString() : spokenForm(m_lines.back().text));
+    QStringList spoken;
+    QRect area;
+    for (const Line& line : m_lines) {
+        spoken.append(spokenForm(line.text));
+        area |= pixelRect(line);
+    }
+    m_exposedLines->setLines(spoken, area & rect());
 }
 
 bool PrintSurface::isInside(const Line& line) const
@@ -86,7 +92,7 @@ void PrintSurface::resizeEvent(QResizeEvent*)
     // Lines that a smaller surface cuts off are repainted as picture if it grows again.
     while (!m_lines.empty() && !isInside(m_lines.back()))
         m_lines.pop_back();
-    updateStatus();
+    updateExposedLines();
 }
 
 } // namespace ui

@@ -10,8 +10,8 @@
 // surface are kept, so memory is bounded by what can be seen, however many lines are printed.
 //
 // A screen reader hears each line as it is printed, even one that falls below the surface, and
-// finds the last line still on the page as the page's status; once the lines are forgotten, so
-// is the status.
+// finds the lines still on the page as the page's text; once the lines are forgotten, so is the
+// text.
 #pragma once
 
 #include "ui/accessibility.h"
@@ -65,7 +65,7 @@ protected:
 private:
     bool isInside(const Line& line) const;
     QRect pixelRect(const Line& line) const;
-    void updateStatus();
+    void updateExposedLines();
 
     BackgroundPicture* m_picture;
     QFont m_font;
@@ -73,7 +73,7 @@ private:
     qint64 m_lineHeight;
     TwipsPoint m_position;
     std::deque<Line> m_lines;
-    PrintedStatus* m_status;
+    PrintedLines* m_exposedLines;
     LineAnnouncer* m_announcer;
 };
 

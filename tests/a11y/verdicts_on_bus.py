@@ -9,8 +9,10 @@
 # - a right answer is announced as "C'est correct" the moment it is printed, Escape as "C'est mal",
 #   the same verdict twice is announced twice; nothing is heard as the dialog opens, and each
 #   question prints exactly one line on the page, whether Enter or Space pressed its verb button;
-# - the last verdict stays readable as the window's status bar;
-# - after "page accueil" and the tense button again, nothing of the old verdict is exposed.
+# - the verdicts on the page are the window's text, top to bottom, and once their announcement is
+#   over nothing else shown in the window holds a verdict, so a review of the window reads each
+#   line once;
+# - after "page accueil" and the tense button again, nothing of the old verdicts is exposed.
 # Run it inside a private session bus (dbus-run-session) on an X server of its own
 # (tests/e2e/with_x.sh); the program it starts is ended however the test ends:
 #   verdicts_on_bus.py PROGRAM XWIN [PLATFORM-THEME]
@@ -111,6 +113,23 @@ def find(root, role, name=None):
     return None
 
 
+def verdicts_shown(root):
+    """Every object shown in ROOT whose name holds a verdict: (role, name), as a review finds them."""
+    found, stack = [], [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        try:
+            name = node.get_name() or ""
+            if "C'est" in name and node.get_state_set().contains(Atspi.StateType.SHOWING):
+                found.append((node.get_role_name(), name))
+            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+        except GLib.Error:
+            pass  # gone while it was read
+    return found
+
+
 def press(window_title, button_name):
     """Presses a button through its accessible action, as a screen reader's command would."""
     button = find(frame(window_title), Atspi.Role.PUSH_BUTTON, button_name)
@@ -206,10 +225,13 @@ try:
     answer("Return", "Escape", "C'est mal")
     answer("space", "Escape", "C'est mal")  # the same verdict again is heard again
 
-    status = find(frame("present"), Atspi.Role.STATUS_BAR)
-    if status is None or status.get_name() != "C'est mal":
-        fail(f"the last verdict is not readable as the status: {status and status.get_name()!r}")
-    print("PASS: the last verdict stays readable as the status bar")
+    page = "C'est correct\nC'est mal\nC'est mal"
+    end = time.monotonic() + 10  # the announcement's notification goes again after a moment
+    while len(shown := verdicts_shown(frame("present"))) > 1 and time.monotonic() < end:
+        pump(0.1)
+    if shown != [("label", page)]:
+        fail(f"the window shows its verdicts as {shown}, not once as its text {page!r}")
+    print("PASS: the three verdicts on the page are the window's text, in order, and nothing else holds one")
 
     press("present", "page accueil")
     wait_for("the main window again", lambda: frame("la conjugaison") and
@@ -217,10 +239,10 @@ try:
     press("la conjugaison", "verbes au present")
     wait_for("the present window again", lambda: frame("present") and
              frame("present").get_state_set().contains(Atspi.StateType.SHOWING))
-    status = find(frame("present"), Atspi.Role.STATUS_BAR)
-    if status is None or status.get_name():
-        fail(f"a stale verdict is still exposed after return and reopen: {status and status.get_name()!r}")
-    print("PASS: after return and reopen nothing of the old verdict is exposed")
+    pump(0.5)
+    if verdicts_shown(frame("present")):
+        fail(f"old verdicts are still exposed after return and reopen: {verdicts_shown(frame('present'))}")
+    print("PASS: after return and reopen nothing of the old verdicts is exposed")
 finally:
     app.terminate()
     try:
