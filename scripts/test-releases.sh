@@ -73,7 +73,7 @@ installed >/tmp/before
 apt-get install -y -qq /tmp/conjugaison_*.deb >/dev/null
 [ -x /usr/bin/conjugaison ] || { echo "FAIL: /usr/bin/conjugaison was not installed"; exit 1; }
 dpkg -L conjugaison >/tmp/files
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash -c '
     QT_QPA_PLATFORM=xcb conjugaison 2>/tmp/stderr & pid=$!
     for _ in $(seq 100); do
         xwininfo -root -tree | grep -q "\"la conjugaison\"" && break

@@ -117,7 +117,9 @@ require_xvfb() {
 start_x() {
     require_xvfb
     # Xvfb picks a free display number and writes it to the descriptor once it accepts clients.
-    setsid Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp \
+    # It never resets: by default an X server starts over whenever its last client leaves, and a
+    # client connecting meanwhile, such as the next program a test starts, is refused.
+    setsid Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 </dev/null &
     e2e_pids+=("$!")
     wait_for 20 "the X server's start" grep -q . "$e2e_work/display"
