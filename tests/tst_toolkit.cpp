@@ -59,6 +59,9 @@ void TestToolkit::colourValues()
 // chooses no colours (as here, on the offscreen platform): the program's usual light look.
 void TestToolkit::lightPaletteIsTheToolkitsOwn()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' own theme chooses the colours there, whatever the platform");
+#endif
     const QPalette ours = ui::lightPalette();
     const QPalette toolkits = QGuiApplication::palette();
     QStringList differing;
