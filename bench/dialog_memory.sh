@@ -9,7 +9,7 @@
 # Prints a Markdown row. Reports; never fails on a figure.
 #   Usage: bench/dialog_memory.sh [DIALOGS]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 dialogs="${1:-2000}"
 warm_up=300
 source "$repo/bench/session.sh"

@@ -14,9 +14,9 @@
 #                                   headless chromium (bench/web.py), in the chroot of
 #                                   scripts/build-web.sh (root or sudo; default 10 runs)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 if [ "${1:-}" = --web ]; then
-    source "$repo/scripts/web-qt.sh"
+    source "$repo/scripts/lib/web-qt.sh"
     run_in_web_chroot "$repo/bench/run.sh" "$@"
     "$repo/scripts/build-web.sh" >/dev/null
     cmake "$repo/build-web" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
@@ -24,7 +24,7 @@ if [ "${1:-}" = --web ]; then
     exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$repo/build-web/bench" "${2:-10}"
 fi
 if [ "${1:-}" = --windows ]; then
-    source "$repo/scripts/windows-qt.sh"
+    source "$repo/scripts/lib/windows-qt.sh"
     run_in_windows_chroot "$repo/bench/run.sh" "$@"
     shift
     runs="${1:-20}"
@@ -35,9 +35,9 @@ if [ "${1:-}" = --windows ]; then
         cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake "$linux" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
     cmake --build "$linux" --target xprobe -- --quiet
-    source "$repo/tests/e2e/lib.sh"
+    source "$repo/scripts/lib/session.sh"
     work="$e2e_work"
-    source "$repo/tests/windows/wine_session.sh"
+    source "$repo/scripts/lib/wine-session.sh"
     probe="$linux/bench/xprobe"
     ours=(wine "$repo/build-windows/conjugaison.exe")
     baseline=(wine "$repo/build-windows/bench_baseline.exe")

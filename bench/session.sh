@@ -3,11 +3,11 @@
 #
 # Sourced by the benchmark scripts after scripts/common.sh: builds the programs and the probe,
 # starts a private Xvfb and session bus, and ends them however the benchmark ends (the end-to-end
-# tests' helpers, tests/e2e/lib.sh). Leaves $work, a scratch folder (kept with KEEP_E2E_WORK=1).
+# tests' helpers, scripts/lib/session.sh). Leaves $work, a scratch folder (kept with KEEP_E2E_WORK=1).
 install_missing "${run_packages[@]}" xvfb dbus-daemon libxdamage-dev libxtst-dev
 build "$repo/build-bench" -DCMAKE_BUILD_TYPE=Release -DCONJUGAISON_BENCH=ON -DBUILD_TESTING=OFF
 
-source "$repo/tests/e2e/lib.sh"
+source "$repo/scripts/lib/session.sh"
 work="$e2e_work"
 start_x
 # The bus writes its address to the descriptor once it accepts connections.

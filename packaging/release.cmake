@@ -5,27 +5,30 @@
 # date and notes are the newest entry of the Debian changelog, which must be for this version.
 # Sets CONJUGAISON_RELEASE_DATE (2026-12-13) and CONJUGAISON_RELEASE_MONTH (December 2026), for the
 # AppStream <release>, the manual page and the downloads' names.
-set(changelog ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 file(STRINGS ${changelog} changelog_lines)
-list(GET changelog_lines 0 newest_entry)
-if(NOT newest_entry MATCHES "^conjugaison \\(([^)]+)\\) ")
-    message(FATAL_ERROR "${changelog}: the first line is not a changelog entry: ${newest_entry}")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "${changelog}: the newest entry is for ${CMAKE_MATCH_1}, but the project "
-        "is version ${PROJECT_VERSION}: write the entry for this release")
-endif()
-# The entry's trailer line: " -- Name <address>  Sun, 13 Dec 2026 12:00:00 +0000".
+# A rebuild of the package for one Debian release (sbuild --append-to-version) puts an entry marked
+# binary-only=yes on top; the release is the newest entry of the source itself.
+set(release_version "")
 set(release_day "")
 foreach(line IN LISTS changelog_lines)
-    if(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    if(line MATCHES "binary-only=yes")
+        continue()
+    elseif(line MATCHES "^conjugaison \\(([^)]+)\\) ")
+        set(release_version ${CMAKE_MATCH_1})
+    # The entry's trailer line: " -- Name <address>  Sun, 13 Dec 2026 12:00:00 +0000".
+    elseif(release_version AND line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
         set(release_day ${CMAKE_MATCH_1})
         set(release_month ${CMAKE_MATCH_2})
         set(release_year ${CMAKE_MATCH_3})
         break()
     endif()
 endforeach()
+if(NOT release_version STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${changelog}: the newest entry is for '${release_version}', but the project "
+        "is version ${PROJECT_VERSION}: write the entry for this release")
+endif()
 set(month_abbreviations Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(month_names January February March April May June July August September October November
     December)

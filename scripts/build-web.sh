@@ -16,8 +16,8 @@
 #   scripts/build-web.sh --qt-only  only the Qt
 #   scripts/build-web.sh --strict   a warning in our code fails the build (the tests' build)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$repo/scripts/web-qt.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/web-qt.sh"
 run_in_web_chroot "$repo/scripts/build-web.sh" "$@"
 
 qt_only=0

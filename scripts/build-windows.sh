@@ -16,8 +16,8 @@
 #   scripts/build-windows.sh --tests    also the test suite, for running under wine
 #   scripts/build-windows.sh --bench    also the benchmark's bare Qt baseline (bench/run.sh --windows)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$repo/scripts/windows-qt.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/windows-qt.sh"
 run_in_windows_chroot "$repo/scripts/build-windows.sh" "$@"
 
 qt_only=0

@@ -4,23 +4,26 @@
 #
 # Makes every file of a release, from the commit checked out, into dist/ (or OUT):
 #   conjugaison-<version>.tar.gz             the source: `git archive` of the commit
-#   conjugaison_<version>+deb12_amd64.deb    the Debian 12 package, built in a Debian 12 chroot
-#   conjugaison_<version>+deb13_amd64.deb    the Debian 13 package, built in a Debian 13 chroot
+#   conjugaison_<version>+deb12_amd64.deb    the Debian 12 package, built by sbuild in a Debian 12
+#                                            image (its -dbgsym package, .buildinfo and .changes
+#                                            stay in build-debian/bookworm)
+#   conjugaison_<version>+deb13_amd64.deb    the same for Debian 13 (build-debian/trixie)
 #   conjugaison-setup-<version>.exe          the Windows installer and the portable program, built
 #   conjugaison-<version>-portable.zip       in the Windows chroot of scripts/build-windows.sh
 #   conjugaison-<version>-web.zip            the program for the browser, as static files, built
 #                                            in the chroot of scripts/build-web.sh
 #   SHA256SUMS                               the checksum of each
-# Every binary is built from that source archive, unpacked at the same path in its chroot, with
-# SOURCE_DATE_EPOCH set to the commit's time: building the same commit again, from another clone,
+# Every binary is built from that source archive, the Windows and browser ones unpacked at the same
+# path in their chroot, with SOURCE_DATE_EPOCH set to the commit's time: building the same commit again, from another clone,
 # at another time, gives the same bytes. The version is the project's (CMakeLists.txt).
-#   scripts/release.sh [OUT]      root or sudo; the chroots and the cross-built Qts are made if missing
+#   scripts/release.sh [OUT]      root or sudo; the images, chroots and cross-built Qts are made if
+#                                 missing
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$repo/scripts/chroot.sh"
-source "$repo/scripts/windows-qt.sh"
-source "$repo/scripts/web-qt.sh"
-[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/windows-qt.sh"
+source "$repo/scripts/lib/web-qt.sh"
+source "$repo/scripts/lib/debian-package.sh"
+become_root "$0" "$@"
 out="$(realpath -m "${1:-$repo/dist}")"
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
@@ -63,13 +66,10 @@ build_in() {
         cd /build/conjugaison-$version && export SOURCE_DATE_EPOCH=$epoch TZ=UTC && $*" <"$source_archive"
 }
 
-for release in bookworm trixie; do
-    echo "-- The Debian package, built on Debian $release"
-    dir="$(KEEP=1 copy_chroot "$release" release)"
-    touch "$dir/.complete"
-    mkdir -p "$apt_cache/$release"
-    build_in "$dir" --bind "$apt_cache/$release" /var/cache/apt/archives -- ./scripts/package-deb.sh >/dev/null
-    cp "$dir/build/conjugaison-$version/build-deb/"conjugaison_*.deb "$out/"
+for release in "${debian_releases[@]}"; do
+    echo "-- The Debian package for Debian $release, built by sbuild"
+    build_debian_package "$source_archive" "$release" "$epoch" "$repo/build-debian/$release"
+    cp "$repo/build-debian/$release/conjugaison_$version+deb$(debian_number "$release")_"*.deb "$out/"
 done
 
 echo "-- The Windows installer and portable zip"

@@ -4,7 +4,7 @@
 #
 # Installs what is missing, builds Conjugaison and starts it.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 install_missing "${run_packages[@]}"
 configure "$repo/build"
 cmake --build "$repo/build" --target conjugaison --parallel "$(nproc)" -- --quiet

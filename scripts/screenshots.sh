@@ -7,7 +7,7 @@
 # docs/. With ALL=1 it also visits the five other tense windows. Installs what it needs.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 out="$(realpath -m "${1:-$repo/docs}")"
 
 install_missing "${run_packages[@]}" "${test_packages[@]}"
@@ -15,7 +15,7 @@ build "$repo/build"
 mkdir -p "$out"
 
 # A private X server and the program, both ended however this script ends.
-source "$repo/tests/e2e/lib.sh"
+source "$repo/scripts/lib/session.sh"
 start_x
 spawn app env QT_QPA_PLATFORM=xcb "$repo/build/conjugaison"
 xwin="$repo/build/tests/xwin"

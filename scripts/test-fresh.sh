@@ -10,9 +10,9 @@
 # The minimal chroots and the downloaded packages are cached under CONJUGAISON_CACHE (default
 # /var/cache/conjugaison); each run works in a new copy, removed afterwards.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$repo/scripts/chroot.sh"
-[ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/chroot.sh"
+become_root "$0" "$@"
 [ $# -gt 0 ] || { echo "usage: scripts/test-fresh.sh RELEASE..." >&2; exit 2; }
 install_missing debootstrap git
 

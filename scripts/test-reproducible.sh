@@ -7,8 +7,8 @@
 # same, byte for byte; where one is not, diffoscope shows how the two differ.
 #   scripts/test-reproducible.sh      root or sudo
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+become_root "$0" "$@"
 other="$(mktemp -d /var/tmp/conjugaison-again.XXXXXX)"
 trap 'rm -rf "$other"' EXIT
 trap 'exit 130' INT

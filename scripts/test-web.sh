@@ -9,8 +9,8 @@
 # Screenshots go to build-web/browser/.
 #   scripts/test-web.sh [DIST]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$repo/scripts/web-qt.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/web-qt.sh"
 dist="${1:+$(realpath "$1")}"
 run_in_web_chroot "$repo/scripts/test-web.sh" "$@"
 

@@ -14,8 +14,8 @@
 # The X server, the window manager and the wine server are ended however the run ends.
 #   scripts/test-windows.sh [DIST]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-source "$repo/scripts/windows-qt.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/windows-qt.sh"
 downloads="$(realpath "${1:-$repo/build-windows}")"
 run_in_windows_chroot "$repo/scripts/test-windows.sh" "$@"
 
@@ -27,8 +27,8 @@ linux="$repo/build-windows-linux"
     cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$linux" --target conjugaison xwin -- --quiet
 
-source "$repo/tests/e2e/lib.sh"
-source "$repo/tests/windows/wine_session.sh"
+source "$repo/scripts/lib/session.sh"
+source "$repo/scripts/lib/wine-session.sh"
 (cd "$repo/build-windows" && ctest --output-on-failure)
 bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$linux/tests/xwin" "$downloads"
 bash "$repo/tests/windows/same_look.sh" "$linux/conjugaison" "$repo/build-windows/conjugaison.exe" \

@@ -9,7 +9,7 @@
 # region by region (tests/look/compare_look.py), and the menu bar and the dialog must be light.
 #   dark_desktop.sh PROGRAM XWIN
 # The screenshots stay in the build folder's dark-desktop/.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/session.sh"
 source "$(dirname "$0")/../look/walk.sh"
 program="$1"
 look_xwin="$2"

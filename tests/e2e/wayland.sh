@@ -13,7 +13,7 @@
 # Which window has the keyboard is what the compositor says: the program runs with WAYLAND_DEBUG,
 # and the compositor's wl_keyboard.enter events name the surface, whose title the program set.
 #   wayland.sh PROGRAM XWIN
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/session.sh"
 app="$1"
 xwin="$2"
 command -v weston >/dev/null || fail "weston is not installed (scripts/test.sh installs it)"

@@ -6,7 +6,7 @@
 #   with_x.sh COMMAND [ARGUMENTS...]
 # The test runs in a process group of its own, so that anything it leaves running (a bus daemon
 # started on demand, say) is ended with the server.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/session.sh"
 start_x
 setsid "$@" </dev/null &
 e2e_pids+=("$!")

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced after tests/e2e/lib.sh, with an X server in $DISPLAY: walks a program the way the look
+# Sourced after scripts/lib/session.sh, with an X server in $DISPLAY: walks a program the way the look
 # comparisons do, taking a screenshot of each of its windows once it has stopped changing.
 #   walk OUT XWIN LABEL COMMAND...
 # starts COMMAND and leaves in OUT: LABEL-main.png; LABEL-TITLE.png of every tense window with

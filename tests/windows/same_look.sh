@@ -8,7 +8,7 @@
 # twin, region by region (tests/look/compare_look.py).
 #   same_look.sh LINUX_PROGRAM WINDOWS_PROGRAM XWIN OUTPUT_DIR
 # The screenshots stay in OUTPUT_DIR, linux-*.png beside windows-*.png.
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/session.sh"
 source "$(dirname "$0")/../look/walk.sh"
 linux_program="$1"
 windows_program="$2"

@@ -4,14 +4,16 @@
 # What the Windows and the browser builds share: a Debian 13 chroot of their own, kept outside the
 # clone with the packages each needs, and a small static Qt cross-built in it from the very
 # qt6-base source package whose host tools (moc, rcc, uic) are installed there. Sourced after
-# common.sh; the chroot functions need root and chroot.sh.
+# common.sh; the chroot functions need root.
 #
 # The repository is mounted inside at its own path, so a build folder means the same thing in and
 # out of the chroot; the cached Qts at one fixed path, so that wherever a machine keeps its cache,
 # the Qt and the program are the same bytes (a static Qt keeps its own path inside the program).
 
+source "$repo/scripts/lib/chroot.sh"
+
 cross_release=trixie
-cross_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
+cross_cache="$cache_root"
 
 # The bundled image, font and regex libraries; the rest of what Qt can do off, the widgets the
 # program does not use among them (graphics view, MDI area, dock widget, table view and command
@@ -69,11 +71,8 @@ run_in_cross_chroot() {
     local name="$1" mount="$2" quoted
     shift 2
     [ "${CONJUGAISON_IN_CHROOT:-}" = "$name" ] && return 0
-    if [ "$(id -u)" -ne 0 ]; then
-        exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$@"
-    fi
+    become_root "$@"
     install_missing debootstrap
-    source "$repo/scripts/chroot.sh"
     quoted="$(printf '%q ' "$@")"
     in_cross_chroot "$name" "$mount" "$quoted"
     exit 0

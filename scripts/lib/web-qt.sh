@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The browser build's tools and its Qt for WebAssembly, in a Debian 13 chroot of
-# scripts/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
+# scripts/lib/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
 # host tools of the same version as the Qt cross-built, and Debian's chromium with its driver to
 # test the page in, with the Linux program of the same commit on an X server to compare its look
 # with. Sourced after common.sh.
-source "$repo/scripts/cross-qt.sh"
+source "$repo/scripts/lib/cross-qt.sh"
 
 web_qt_mount=/opt/web-qt
 
@@ -15,7 +15,7 @@ web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n d
     imagemagick fonts-dancingscript fonts-dejavu-core
     g++ qt6-qpa-plugins libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox)
 
-# The same trimming as the Windows Qt (scripts/cross-qt.sh): OpenGL ES stays on, since the
+# The same trimming as the Windows Qt (scripts/lib/cross-qt.sh): OpenGL ES stays on, since the
 # browser platform plugin draws through it; there are no threads, as a page served without
 # cross-origin isolation cannot have them. Qt's sources are named from their folder and its MIME
 # database is compressed with no time in it, for the same bytes on every machine.

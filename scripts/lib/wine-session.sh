@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced after tests/e2e/lib.sh: a private Xvfb with a window manager and one wine server in a
+# Sourced after scripts/lib/session.sh: a private Xvfb with a window manager and one wine server in a
 # fresh wine prefix under $e2e_work, all ended however the caller ends.
 export WINEPREFIX="$e2e_work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 start_x

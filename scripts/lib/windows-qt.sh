@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Windows build's tools and its cross-built Qt, in the Debian 13 chroot of scripts/cross-qt.sh:
+# The Windows build's tools and its cross-built Qt, in the Debian 13 chroot of scripts/lib/cross-qt.sh:
 # there Debian's Qt host tools are 6.8, the version of the Qt that is cross-built, and MinGW-w64 12
 # has the UI Automation and Direct3D headers Qt 6.8 needs. Sourced after common.sh.
-source "$repo/scripts/cross-qt.sh"
+source "$repo/scripts/lib/cross-qt.sh"
 
 windows_qt_mount=/opt/windows-qt
 
@@ -16,7 +16,7 @@ windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-
     wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick g++ libx11-dev libxtst-dev
     libxdamage-dev dbus-daemon fonts-dancingscript fonts-dejavu-core)
 
-# As small as the program allows (scripts/cross-qt.sh): Core, Gui, Widgets and Test (for the test
+# As small as the program allows (scripts/lib/cross-qt.sh): Core, Gui, Widgets and Test (for the test
 # suite), the Windows platform plugin with its styles. A unity build compiles the sources in
 # batches: the Qt takes a fraction of the time to build, which keeps a CI run on a new machine short.
 windows_qt_options=(

@@ -1,13 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
-# Sourced, not run. Quiet when everything is already in place.
+# Sourced by every script: where the repository and the caches are, which Debian releases the
+# project is built and tested on, how a script becomes root, how it installs what is missing, how it
+# configures and builds. Quiet when everything is already in place.
 
 # A failure inside $(...) stops the script too.
 shopt -s inherit_errexit
 
-repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# What is slow to make (images, chroots, cross-built Qts, downloaded packages) is kept here,
+# outside the clone, and made again when missing.
+cache_root="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
+# The Debian releases the program is built and tested on, by code name, and their numbers.
+debian_releases=(bookworm trixie)
+debian_number() {
+    case "$1" in
+    bookworm) echo 12 ;;
+    trixie) echo 13 ;;
+    *) echo "unknown Debian release: $1" >&2 && return 1 ;;
+    esac
+}
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Packages the program needs to build and run, on X11 and natively on Wayland.
 run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
@@ -25,6 +39,12 @@ project_version() {
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# become_root "$0" "$@": a script that needs root runs itself again through sudo, keeping only
+# the cache's place and whether it runs in CI.
+become_root() {
+    [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CONJUGAISON_CACHE,CI "$@"
 }
 
 install_missing() {

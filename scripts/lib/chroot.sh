@@ -4,10 +4,10 @@
 # Debian chroots for testing on other releases, made with debootstrap and cached outside the clone
 # (CONJUGAISON_CACHE, default /var/cache/conjugaison). Sourced after common.sh; needs root.
 
-chroot_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}/chroots"
+chroot_cache="$cache_root/chroots"
 chroot_mirror="${CONJUGAISON_MIRROR:-http://deb.debian.org/debian}"
 # Packages downloaded inside the chroots, one folder per release, kept between runs.
-apt_cache="${CONJUGAISON_CACHE:-/var/cache/conjugaison}/apt"
+apt_cache="$cache_root/apt"
 
 # base_chroot RELEASE: prints the path of a pristine minimal chroot of RELEASE, made once.
 base_chroot() {
