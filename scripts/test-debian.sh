@@ -76,18 +76,18 @@ for release in "${debian_releases[@]}"; do
     # reprotest builds in a chroot of the release that has the build dependencies.
     chroot="$(KEEP=1 copy_chroot "$release" reprotest)"
     mkdir -p "$apt_cache/$release"
-    if [ ! -f "$chroot/.complete" ]; then
-        in_chroot "$chroot" --bind "$apt_cache/$release" /var/cache/apt/archives \
+    if [ ! -f "$chroot/.reprotest-installed" ]; then
+        checked "reprotest-$release-install" in_chroot "$chroot" --bind "$apt_cache/$release" /var/cache/apt/archives \
             "apt-get update -qq && apt-get install -y -qq --no-install-recommends reprotest disorderfs \
-             faketime locales-all fakeroot build-essential >/dev/null"
-        touch "$chroot/.complete"
+             faketime locales-all fakeroot build-essential"
+        touch "$chroot/.reprotest-installed"
     fi
     rm -rf "$chroot/src"
     mkdir -p "$chroot/src"
     cp "$dsc" "$work/source/"conjugaison_*.tar.xz "$chroot/src/"
     checked "reprotest-$release" in_chroot "$chroot" --bind "$apt_cache/$release" /var/cache/apt/archives \
         "apt-get update -qq && apt-get build-dep -y -qq /src/$(basename "$dsc") >/dev/null &&
-         cd /src && reprotest --vary=-user_group,-domain_host --min-cpus=2 $(basename "$dsc") -- null"
-    grep -o 'build "experiment-1": .*' "$logs/reprotest-$release.log" | sed 's/^/reprotest: /'
-    grep -A3 '^No differences' "$logs/reprotest-$release.log" | sed 's/^/reprotest: /'
+         cd /src && reprotest --verbosity 1 --vary=-user_group,-domain_host --min-cpus=2 $(basename "$dsc") -- null"
+    sed -n 's/^INFO:reprotest:build "experiment-1": /reprotest: the second build: /p; /^No differences/p' \
+        "$logs/reprotest-$release.log"
 done
