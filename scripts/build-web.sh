@@ -40,9 +40,7 @@ out="$repo/build-web"
 toolchain="$(web_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake"
 grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$out/CMakeCache.txt" 2>/dev/null || rm -rf "$out"
 if [ ! -f "$out/CMakeCache.txt" ]; then
-    cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
+    (cd "$repo" && CONJUGAISON_QT="$(web_qt_prefix)" cmake --preset web --log-level=WARNING >/dev/null)
 fi
 cmake "$out" --log-level=WARNING -DCONJUGAISON_WARNINGS_AS_ERRORS="$strict" >/dev/null
 cmake --build "$out" --parallel "$(nproc)" -- --quiet

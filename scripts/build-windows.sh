@@ -49,12 +49,9 @@ asked=()
 toolchain="$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake"
 grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$out/CMakeCache.txt" 2>/dev/null || rm -rf "$out"
 if [ ! -f "$out/CMakeCache.txt" ]; then
-    # The installed Qt's toolchain file, which loads ours.
-    cmake -S "$repo" -B "$out" -G Ninja --log-level=WARNING \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCONJUGAISON_WARNINGS_AS_ERRORS=OFF \
-        "${asked[@]}" >/dev/null
+    # The preset loads the Qt's toolchain file, which loads ours.
+    (cd "$repo" && CONJUGAISON_QT="$(windows_qt_prefix)" cmake --preset windows --log-level=WARNING \
+        "${asked[@]}" >/dev/null)
 elif [ "${#asked[@]}" -gt 0 ]; then
     cmake "$out" --log-level=WARNING "${asked[@]}" >/dev/null
 fi

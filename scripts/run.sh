@@ -6,6 +6,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 install_missing "${run_packages[@]}"
-configure "$repo/build"
+[ -f "$repo/build/CMakeCache.txt" ] || configure default
 cmake --build "$repo/build" --target conjugaison --parallel "$(nproc)" -- --quiet
 exec "$repo/build/conjugaison"

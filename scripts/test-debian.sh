@@ -15,7 +15,6 @@
 #   scripts/test-debian.sh [DIST]      root or sudo; DIST defaults to dist/
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
-source "$repo/scripts/lib/chroot.sh"
 source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
 dist="$(realpath "${1:-$repo/dist}")"
@@ -73,15 +72,8 @@ for release in "${debian_releases[@]}"; do
     checked "piuparts-$release" piuparts "${piuparts[@]}" "$deb"
     grep -o 'PASS: .*' "$logs/piuparts-$release.log" | sed 's/^/piuparts: /'
 
-    # reprotest builds in a chroot of the release that has the build dependencies.
-    chroot="$(KEEP=1 copy_chroot "$release" reprotest)"
-    mkdir -p "$apt_cache/$release"
-    if [ ! -f "$chroot/.reprotest-installed" ]; then
-        checked "reprotest-$release-install" in_chroot "$chroot" --bind "$apt_cache/$release" /var/cache/apt/archives \
-            "apt-get update -qq && apt-get install -y -qq --no-install-recommends reprotest disorderfs \
-             faketime locales-all fakeroot build-essential"
-        touch "$chroot/.reprotest-installed"
-    fi
+    # reprotest builds in a chroot of the release, with the build dependencies installed first.
+    chroot="$(reprotest_chroot "$release")"
     rm -rf "$chroot/src"
     mkdir -p "$chroot/src"
     cp "$dsc" "$work/source/"conjugaison_*.tar.xz "$chroot/src/"

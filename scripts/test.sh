@@ -9,15 +9,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 install_missing "${run_packages[@]}" "${test_packages[@]}"
 
-run_tests() {
-    (cd "$1" && ctest --output-on-failure --timeout 300)
-}
-
-# Our code is warning-free: here a warning fails the build.
-strict=(-DCONJUGAISON_WARNINGS_AS_ERRORS=ON)
-
-build "$repo/build" "${strict[@]}"
-run_tests "$repo/build"
+# Our code is warning-free: in these builds (CMakePresets.json) a warning fails the build.
+build developer
+(cd "$repo" && ctest --preset developer)
 echo "== Sanitizer build (address, undefined behaviour, leaks)"
-build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCONJUGAISON_SANITIZE=ON "${strict[@]}"
-run_tests "$repo/build-asan"
+build asan
+(cd "$repo" && ctest --preset asan)

@@ -58,19 +58,16 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# configure DIR [cmake options...]: a new build directory, or new options for an existing one.
+# configure PRESET [cmake options...]: configures the build folder of a preset of
+# CMakePresets.json (build/ for default and developer, build-asan/ for asan), new or existing.
 configure() {
-    local dir="$1"
+    local preset="$1"
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$repo" -B "$dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    elif [ $# -gt 0 ]; then
-        cmake "$dir" --log-level=WARNING "$@" >/dev/null
-    fi
+    (cd "$repo" && cmake --preset "$preset" --log-level=WARNING "$@" >/dev/null)
 }
 
-# build DIR [cmake options...]: every target.
+# build PRESET [cmake options...]: every target of that preset's folder.
 build() {
     configure "$@"
-    cmake --build "$1" --parallel "$(nproc)" -- --quiet
+    (cd "$repo" && cmake --build --preset "$1" --parallel "$(nproc)" -- --quiet)
 }

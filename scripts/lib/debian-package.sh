@@ -8,7 +8,9 @@
 #   build_debian_package ARCHIVE RELEASE EPOCH OUT
 #                                   builds the binary packages for RELEASE with sbuild, in a fresh
 #                                   image of that release, into OUT
+#   reprotest_chroot RELEASE        prints the path of a chroot of RELEASE with reprotest, made once
 source "$repo/scripts/lib/images.sh"
+source "$repo/scripts/lib/chroot.sh"
 
 debian_source() {
     local archive="$1" dir="$2"
@@ -43,4 +45,22 @@ build_debian_package() {
         echo "sbuild failed for Debian $release; the whole log: $(ls "$out"/*.build | head -1)" >&2
         return 1
     fi
+}
+
+# reprotest varies what it varies inside one system: a chroot of the release (scripts/lib/chroot.sh)
+# with reprotest, what its variations use, and the tools every Debian build has.
+reprotest_chroot() {
+    local release="$1" dir
+    dir="$(KEEP=1 copy_chroot "$release" reprotest)"
+    if [ ! -f "$dir/.reprotest-installed" ]; then
+        mkdir -p "$apt_cache/$release"
+        in_chroot "$dir" --bind "$apt_cache/$release" /var/cache/apt/archives \
+            "apt-get update -qq && apt-get install -y -qq --no-install-recommends reprotest disorderfs \
+             faketime locales-all fakeroot build-essential" >"$dir.log" 2>&1 || {
+            tail -n 20 "$dir.log" >&2
+            return 1
+        }
+        touch "$dir/.reprotest-installed"
+    fi
+    echo "$dir"
 }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Conjugaison developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Makes every cache that CI (.ci/run) and the release need, each only when missing, under
+# CONJUGAISON_CACHE (default /var/cache/conjugaison): the mmdebstrap images of Debian 12 and 13
+# (sbuild, autopkgtest, piuparts), their minimal chroots (the test command on a fresh system) and
+# reprotest's, and the Windows and browser chroots with their cross-built Qts. On a new machine
+# with 2 cores this takes about an hour, nearly all of it the two Qts; when all is there, seconds.
+#   scripts/make-caches.sh      root or sudo
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$repo/scripts/lib/debian-package.sh"
+become_root "$0" "$@"
+install_missing debootstrap
+for release in "${debian_releases[@]}"; do
+    debian_image "$release" buildd >/dev/null
+    debian_image "$release" minbase >/dev/null
+    base_chroot "$release" >/dev/null
+    reprotest_chroot "$release" >/dev/null
+done
+"$repo/scripts/build-windows.sh" --qt-only
+"$repo/scripts/build-web.sh" --qt-only
+echo "Every cache is in $cache_root"
