@@ -175,6 +175,8 @@ move_to_close() {
 }
 wait_for 10 "the pointer over the window's close button" move_to_close
 xdotool click 1
-wait_exit "$app_pid" 5
+# Closing returns every buffer to the compositor, one round trip each; on a loaded machine that
+# has taken seconds.
+wait_exit "$app_pid" 15
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after the frame's close button"
 echo "PASS: the frame's close button ended the program with status 0"
