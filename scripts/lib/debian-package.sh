@@ -28,7 +28,7 @@ debian_source() {
 # package, the .buildinfo, the .changes and the build log.
 build_debian_package() {
     local archive="$1" release="$2" epoch="$3" out="$4" work dsc image status=0
-    install_missing sbuild
+    install_missing sbuild uidmap
     image="$(debian_image "$release" buildd)"
     work="$(mktemp -d /var/tmp/conjugaison-source.XXXXXX)"
     dsc="$(debian_source "$archive" "$work")"
