@@ -6,7 +6,8 @@
 # CONJUGAISON_CACHE (default /var/cache/conjugaison): the mmdebstrap images of Debian 12 and 13
 # (sbuild, autopkgtest, piuparts), their minimal chroots (the test command on a fresh system) and
 # reprotest's, and the Windows and browser chroots with their cross-built Qts. On a new machine
-# with 2 cores this takes about an hour, nearly all of it the two Qts; when all is there, seconds.
+# with 2 cores this took 22 minutes, most of it the two Qts (up to an hour on slower machines);
+# when all is there, seconds.
 #   scripts/make-caches.sh      root or sudo
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
