@@ -11,7 +11,14 @@ look_dir="$(dirname "${BASH_SOURCE[0]}")"
 main="la conjugaison"
 main_client_height=561
 
-window() { "$look_xwin" wait-mapped "$1" 30000 || fail "no window titled $1"; }
+window() { "$look_xwin" wait-mapped "$1" 30000 || fail "no window titled $1 ($(on_screen))"; }
+# What a failure to find a window saw: whether the program still runs, and the titles mapped.
+on_screen() {
+    local state=ended
+    kill -0 "${pid:-0}" 2>/dev/null && state=running
+    echo "the program has $state; titles on the screen:" \
+        "$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | tr '\n' ' ')"
+}
 height_of() { xwininfo -id "$(window "$1")" | awk '/Height:/ {print $2}'; }
 # click TITLE X Y: a click at a point of the window's client area, CLIENT_HEIGHT rows high.
 click() {
