@@ -10,7 +10,8 @@
 #  3. the installer, silently: the installed program starts, the uninstaller removes everything;
 #     and the portable zip: the program starts from it. Both are the build's, or with DIST, a
 #     release's (scripts/release.sh), as a learner downloads them;
-#  4. every window of the Windows program beside the Linux program's, region by region.
+#  4. every window of the Windows program beside the Linux program's, region by region, the answer
+#     dialog among them.
 # The X server, the window manager and the wine server are ended however the run ends.
 #   scripts/test-windows.sh [DIST]
 set -euo pipefail

@@ -47,6 +47,10 @@ cross_chroot() {
         mkdir -p "$apt_cache/$cross_release"
         in_chroot "$dir" --bind "$apt_cache/$cross_release" /var/cache/apt/archives \
             "apt-get update -qq && apt-get install -y -qq --no-install-recommends $* >/dev/null" >&2
+        # The fonts' caches, made again after the last package: a font folder that a later package
+        # changed would have its cache made again by whichever program first lists the fonts, the
+        # first test's window manager and program among them, all at once.
+        in_chroot "$dir" "! command -v fc-cache >/dev/null || fc-cache" >&2
         echo "$wanted" >"$dir/.packages"
         touch "$dir/.complete"
     fi

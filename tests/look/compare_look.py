@@ -13,9 +13,17 @@
         window fails when more than MAX_DIFFERING_SHARE of its cells differ, or when MAX_BLOCK or
         more differing cells touch each other (a region of its own, such as a button in another
         colour). Prints one line, and the differing cells' places on failure.
+    compare_look.py dialog LINUX.png OTHER.png NAME TEXT...
+        A dialog, whose size follows the desktop's own dialog font: the two must be within
+        MAX_SIZE_SHARE of each other in width and height; the other, scaled to the Linux one's size,
+        is then compared as above, whole; and every TEXT (the prompt, the typed line, the buttons'
+        captions) must be read off each screenshot by OCR, in any case, which a face too ornate or
+        too small to read fails.
     compare_look.py light SHOT.png ROWS NAME
         Passes when the colour most of the top ROWS rows (0: the whole picture) are painted in, the
         background, is light (every channel at least LIGHT), as the toolkit's own colours are.
+    compare_look.py dark SHOT.png ROWS NAME
+        The same, for a dark background (every channel at most DARK).
     compare_look.py menu SHOT.png MENU_HEIGHT
         Prints the horizontal centres of the menu bar's entries: the runs of columns that hold
         text, left to right.
@@ -28,12 +36,23 @@ MAX_CHANNEL_DIFFERENCE = 48
 MAX_DIFFERING_SHARE = 0.03
 MAX_BLOCK = 4
 LIGHT = 200
+DARK = 100
 
 
-def load(path):
-    width, height = (int(v) for v in subprocess.run(
+MAX_SIZE_SHARE = 0.06
+
+
+def size_of(path):
+    return tuple(int(v) for v in subprocess.run(
         ["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True).stdout.split())
-    data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+
+
+def load(path, size=None):
+    """Width, height and RGB bytes of a picture, scaled to SIZE (width, height) when given."""
+    width, height = size or size_of(path)
+    scale = ["-resize", f"{width}x{height}!"] if size else []
+    data = subprocess.run(["convert", path, *scale, "-depth", "8", "rgb:-"], check=True,
+                          capture_output=True).stdout
     return width, height, data
 
 
@@ -68,9 +87,9 @@ def largest_block(cells):
     return best
 
 
-def compare(linux_path, other_path, client_height, name):
+def compare(linux_path, other_path, client_height, name, scaled=False):
     lw, lh, ldata = load(linux_path)
-    ow, oh, odata = load(other_path)
+    ow, oh, odata = load(other_path, (lw, lh) if scaled else None)
     if lw != ow or lh - client_height < 0 or oh - client_height < 0:
         print(f"FAIL {name}: the client areas differ in size: Linux {lw}x{lh}, the other {ow}x{oh}")
         return False
@@ -90,13 +109,40 @@ def compare(linux_path, other_path, client_height, name):
     return ok
 
 
-def light(path, rows, name):
+def read_text(path):
+    """The words OCR reads off a screenshot: in black and white, four times the size, as it reads
+    best. Buttons' icons and the text cursor come out as stray letters beside the words."""
+    scaled = subprocess.run(["convert", path, "-colorspace", "gray", "-resize", "400%",
+                             "-threshold", "60%", "png:-"], check=True, capture_output=True).stdout
+    text = subprocess.run(["tesseract", "-", "-", "-l", "fra", "--psm", "11"], input=scaled,
+                          check=True, capture_output=True).stdout.decode()
+    return " ".join(text.split())
+
+
+def dialog(linux_path, other_path, name, texts):
+    (lw, lh), (ow, oh) = size_of(linux_path), size_of(other_path)
+    if abs(ow - lw) > lw * MAX_SIZE_SHARE or abs(oh - lh) > lh * MAX_SIZE_SHARE:
+        print(f"FAIL {name}: the sizes differ too much: Linux {lw}x{lh}, the other {ow}x{oh}")
+        return False
+    ok = compare(linux_path, other_path, lh, f"{name} (the other {ow}x{oh} scaled to {lw}x{lh})", True)
+    for label, path in (("Linux", linux_path), ("the other", other_path)):
+        read = read_text(path)
+        missing = [t for t in texts if " ".join(t.split()).casefold() not in read.casefold()]
+        print(f"{'FAIL' if missing else 'PASS'} {name}: {label} reads \"{read}\"")
+        if missing:
+            print(f"  not read: {missing}")
+            ok = False
+    return ok
+
+
+def background(path, rows, name, wanted):
     width, height, data = load(path)
     rows = rows or height
     pixels = [bytes(data[i:i + 3]) for i in range(0, width * rows * 3, 3)]
-    background = max(set(pixels), key=pixels.count)
-    ok = min(background) >= LIGHT
-    print(f"{'PASS' if ok else 'FAIL'} {name}: its background is {tuple(background)}")
+    colour = max(set(pixels), key=pixels.count)
+    ok = min(colour) >= LIGHT if wanted == "light" else max(colour) <= DARK
+    print(f"{'PASS' if ok else 'FAIL'} {name}: its background is {tuple(colour)}"
+          f"{'' if ok else ', not ' + wanted}")
     return ok
 
 
@@ -130,10 +176,12 @@ def menu_entries(path, menu_height):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 5 and sys.argv[1] == "light":
-        sys.exit(0 if light(sys.argv[2], int(sys.argv[3]), sys.argv[4]) else 1)
+    if len(sys.argv) == 5 and sys.argv[1] in ("light", "dark"):
+        sys.exit(0 if background(sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[1]) else 1)
     if len(sys.argv) == 6 and sys.argv[1] == "compare":
         sys.exit(0 if compare(sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]) else 1)
+    if len(sys.argv) >= 5 and sys.argv[1] == "dialog":
+        sys.exit(0 if dialog(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]) else 1)
     if len(sys.argv) == 4 and sys.argv[1] == "menu":
         sys.exit(0 if menu_entries(sys.argv[2], int(sys.argv[3])) else 1)
     sys.exit(__doc__)

@@ -4,20 +4,24 @@
 # Sourced after scripts/lib/session.sh, with an X server in $DISPLAY: walks a program the way the look
 # comparisons do, taking a screenshot of each of its windows once it has stopped changing.
 #   walk OUT XWIN LABEL COMMAND...
-# starts COMMAND and leaves in OUT: LABEL-main.png; LABEL-TITLE.png of every tense window with
-# a wrong answer's verdict on it (tests/e2e/buttons.txt); LABEL-about.png and LABEL-help.png; then
+# starts COMMAND and leaves in OUT: LABEL-main.png; LABEL-dialog.png, the answer dialog with a line
+# typed in it; LABEL-TITLE.png of every tense window with a wrong answer's verdict on it
+# (tests/e2e/buttons.txt); LABEL-about.png and LABEL-help.png; then
 # closes the main window and expects the program to end with status 0.
 look_dir="$(dirname "${BASH_SOURCE[0]}")"
 main="la conjugaison"
 main_client_height=561
+dialog_line="je vais tu vas il va"
 
-window() { "$look_xwin" wait-mapped "$1" 30000 || fail "no window titled $1 ($(on_screen))"; }
-# What a failure to find a window saw: whether the program still runs, and the titles mapped.
+window() { "$look_xwin" wait-mapped "$1" 30000 || fail "no window titled $1 ($(on_screen "$1"))"; }
+# What a failure to find a window saw: whether the program still runs, the state of a window of
+# that title, and the titles there are.
 on_screen() {
     local state=ended
     kill -0 "${pid:-0}" 2>/dev/null && state=running
-    echo "the program has $state; titles on the screen:" \
-        "$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | tr '\n' ' ')"
+    echo "the program is $state; $1: $(xwininfo -name "$1" 2>/dev/null | grep -o 'Map State: .*');" \
+        "titles: $(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | tr '\n' ' ');" \
+        "windows managed: $(xprop -root _NET_CLIENT_LIST 2>/dev/null)"
 }
 height_of() { xwininfo -id "$(window "$1")" | awk '/Height:/ {print $2}'; }
 # click TITLE X Y: a click at a point of the window's client area, CLIENT_HEIGHT rows high.
@@ -41,10 +45,16 @@ shot() {
     done
     rm -f "$2.new.png"
 }
-# The wrong answer typed on every tense window, so that each shows a verdict, C`est mal.
+# A wrong answer typed on every tense window, so that each shows a verdict, C`est mal.
+# answer_wrong [SHOT]: with SHOT, a whole line, and the dialog's screenshot before it is sent.
 answer_wrong() {
     "$look_xwin" wait-focused Conjugaison 10000 || fail "the answer dialog did not take the keyboard"
-    xdotool type --delay 20 "x"
+    if [ -n "${1:-}" ]; then
+        xdotool type --delay 20 "$dialog_line"
+        shot Conjugaison "$1"
+    else
+        xdotool type --delay 20 "x"
+    fi
     xdotool key Return
     "$look_xwin" wait-unmapped Conjugaison 10000 || fail "the answer dialog stayed open"
 }
@@ -55,6 +65,7 @@ walk() {
     look_xwin="$2"
     shift 3
     mkdir -p "$out"
+    rm -f "$out/$label-dialog.png"
     spawn "$label" "$@"
     pid=$spawned
     window "$main" >/dev/null
@@ -65,7 +76,8 @@ walk() {
         click "$main" "$tx" "$ty" "$main_client_height"
         window "$title" >/dev/null
         click "$title" "$vx" "$vy" "$ch"
-        answer_wrong
+        # The answer dialog is shot once, on the first tense window.
+        answer_wrong "$([ -e "$out/$label-dialog.png" ] || echo "$out/$label-dialog.png")"
         shot "$title" "$out/$label-$title.png"
         click "$title" "$rx" "$ry" "$ch"
         "$look_xwin" wait-unmapped "$title" 10000 || fail "$label: $title did not close"
