@@ -66,11 +66,7 @@ shots() {
     click "$main" 112 148 "$main_client_height"
     window present >/dev/null
     click present 228 320 574
-    "$look_xwin" wait-focused Conjugaison 10000 || fail "$label: the answer dialog did not take the keyboard"
-    xdotool type --delay 20 "x"
-    shot Conjugaison "$out/$label-dialog.png"
-    xdotool key Return
-    "$look_xwin" wait-unmapped Conjugaison 10000 || fail "$label: the answer dialog stayed open"
+    answer_wrong "$out/$label-dialog.png"
     shot present "$out/$label-present.png"
     "$look_xwin" close present
     wait_exit "$pid" 10
