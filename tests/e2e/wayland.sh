@@ -41,7 +41,7 @@ socket=conjugaison-test
 spawn weston weston --config="$e2e_work/weston.ini" --backend=x11-backend.so --use-pixman \
     --width=1024 --height=768 --socket="$socket" --idle-time=0
 wait_for 20 "weston's socket" test -S "$XDG_RUNTIME_DIR/$socket"
-compositor=$("$xwin" wait-mapped "Weston Compositor - screen0" 5000) || fail "no weston window"
+compositor=$("$xwin" wait-mapped "Weston Compositor - screen0" 20000) || fail "no weston window"
 xdotool windowmove --sync "$compositor" 0 0 windowfocus --sync "$compositor"
 # The pointer is drawn in the output's top-left corner, where a new machine's weston may leave it:
 # nothing here may depend on where the pointer or the windows are.
