@@ -54,8 +54,9 @@ for release in "${debian_releases[@]}"; do
     echo "PASS: lintian --pedantic: no tag"
 
     image="$(debian_image "$release" minbase)"
-    checked "autopkgtest-$release" autopkgtest --apt-upgrade --summary-file="$logs/autopkgtest-$release.summary" \
-        "$deb" "$source_tree/" -- unshare --release "$release" --tarball "$image"
+    checked "autopkgtest-$release" autopkgtest --setup-commands="$dpkg_unsafe_io" --apt-upgrade \
+        --summary-file="$logs/autopkgtest-$release.summary" "$deb" "$source_tree/" -- \
+        unshare --release "$release" --tarball "$image"
     sed 's/^/autopkgtest: /' "$logs/autopkgtest-$release.summary"
 
     piuparts=(--basetgz="$image" --distribution="$release" --mirror="$debian_mirror main")

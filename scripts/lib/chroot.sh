@@ -30,12 +30,15 @@ base_chroot() {
 
 # copy_chroot RELEASE NAME: prints the path of a fresh copy of RELEASE's pristine chroot; a copy of
 # the same name kept from earlier is reused when KEEP=1 (its installed packages speed things up).
+# A copy's dpkg writes without syncing each file (dpkg_unsafe_io in common.sh): what gets
+# installed is the same, a third sooner.
 copy_chroot() {
     local base dir="$chroot_cache/$1-$2"
     base="$(base_chroot "$1")"
     if [ "${KEEP:-0}" != 1 ] || [ ! -f "$dir/.complete" ]; then
         remove_chroot "$dir"
         cp -a "$base" "$dir"
+        chroot "$dir" /bin/sh -c "$dpkg_unsafe_io"
     fi
     echo "$dir"
 }

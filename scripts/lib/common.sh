@@ -32,6 +32,12 @@ run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6
 test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme weston
     imagemagick desktop-file-utils appstream reuse clang-format git)
 
+# Run as root inside a throwaway system (a test chroot, an autopkgtest testbed):
+# dpkg then no longer syncs each file it writes, which is a third of the time of a large install.
+# What is installed is the same; only a crash of the machine meanwhile could leave it half
+# written, and such a system is thrown away anyway.
+dpkg_unsafe_io='echo force-unsafe-io >/etc/dpkg/dpkg.cfg.d/unsafe-io'
+
 # The project's version, the one place it is written.
 project_version() {
     sed -n 's/^project(Conjugaison VERSION \([0-9.]*\) .*/\1/p' "$repo/CMakeLists.txt"
