@@ -18,12 +18,21 @@
 # at another time, gives the same bytes. The version is the project's (CMakeLists.txt).
 #   scripts/release.sh [OUT]      root or sudo; the images, chroots and cross-built Qts are made if
 #                                 missing
+#   scripts/release.sh --without-debian-packages [OUT]
+#                                 all but the two .deb files: for scripts/test-reproducible.sh's
+#                                 second build, as reprotest (scripts/test-debian.sh) builds the
+#                                 Debian packages twice itself, under more variations than a build here
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 source "$repo/scripts/lib/windows-qt.sh"
 source "$repo/scripts/lib/web-qt.sh"
 source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
+debian_packages=yes
+[ "${1:-}" != --without-debian-packages ] || {
+    debian_packages=no
+    shift
+}
 out="$(realpath -m "${1:-$repo/dist}")"
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
@@ -67,6 +76,7 @@ build_in() {
 }
 
 for release in "${debian_releases[@]}"; do
+    [ "$debian_packages" = yes ] || break
     echo "-- The Debian package for Debian $release, built by sbuild"
     build_debian_package "$source_archive" "$release" "$epoch" "$repo/build-debian/$release"
     cp "$repo/build-debian/$release/conjugaison_$version+deb$(debian_number "$release")_"*.deb "$out/"

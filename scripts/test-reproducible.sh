@@ -4,7 +4,9 @@
 #
 # The release, made twice: by scripts/release.sh here (into dist/, which stays), and again from a
 # fresh git clone of the same commit at another path, some minutes later. Every file must be the
-# same, byte for byte; where one is not, diffoscope shows how the two differ.
+# same, byte for byte; where one is not, diffoscope shows how the two differ. The second build
+# leaves out the Debian packages: reprotest builds those twice (scripts/test-debian.sh), the second
+# time with another path, time, file order, locale, umask and more.
 #   scripts/test-reproducible.sh      root or sudo
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -18,16 +20,19 @@ trap 'exit 143' TERM
 install_missing git
 git clone -q --no-hardlinks "$repo" "$other/clone"
 git -C "$other/clone" checkout -q "$(git -C "$repo" rev-parse HEAD)"
-"$other/clone/scripts/release.sh" "$other/dist"
+"$other/clone/scripts/release.sh" --without-debian-packages "$other/dist"
 
 echo "== The two releases, file by file"
-if ! diff <(cd "$repo/dist" && ls) <(cd "$other/dist" && ls); then
+if ! diff <(cd "$repo/dist" && ls | grep -v '\.deb$') <(cd "$other/dist" && ls); then
     echo "FAIL: the two releases are not the same files"
     exit 1
 fi
+grep -v '\.deb$' "$repo/dist/SHA256SUMS" >"$other/first-sums"
 differ=()
-for f in $(cd "$repo/dist" && ls); do
-    if cmp -s "$repo/dist/$f" "$other/dist/$f"; then
+for f in $(cd "$other/dist" && ls); do
+    first="$repo/dist/$f"
+    [ "$f" = SHA256SUMS ] && first="$other/first-sums"
+    if cmp -s "$first" "$other/dist/$f"; then
         echo "same: $f"
     else
         echo "DIFFERENT: $f"
@@ -35,7 +40,7 @@ for f in $(cd "$repo/dist" && ls); do
     fi
 done
 [ ${#differ[@]} -eq 0 ] && {
-    echo "PASS: both builds of the release are byte for byte the same"
+    echo "PASS: both builds of the release are byte for byte the same (the Debian packages: reprotest)"
     exit 0
 }
 install_missing diffoscope libarchive-tools unzip xz-utils binutils-multiarch
