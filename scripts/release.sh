@@ -21,7 +21,7 @@
 #   scripts/release.sh --without-debian-packages [OUT]
 #                                 all but the two .deb files: for scripts/test-reproducible.sh's
 #                                 second build, as reprotest (scripts/test-debian.sh) builds the
-#                                 Debian packages twice itself, under more variations than a build here
+#                                 Debian packages twice itself, under more variations
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 source "$repo/scripts/lib/windows-qt.sh"

@@ -40,7 +40,7 @@ for f in $(cd "$other/dist" && ls); do
     fi
 done
 [ ${#differ[@]} -eq 0 ] && {
-    echo "PASS: both builds of the release are byte for byte the same (the Debian packages: reprotest)"
+    echo "PASS: both builds of the release are byte for byte the same (the .deb files: reprotest)"
     exit 0
 }
 install_missing diffoscope libarchive-tools unzip xz-utils binutils-multiarch
