@@ -3,6 +3,7 @@
 
 #include "app/window_registry.h"
 
+#include "ui/frame_safe_close.h"
 #include "ui/window_placement.h"
 
 #include <QWidget>
@@ -33,6 +34,7 @@ QWidget* WindowRegistry::existing(WindowId id) const
 void WindowRegistry::show(WindowId id)
 {
     QWidget& w = window(id);
+    ++m_visibilityRequests[indexOf(id)];
     if (w.isMinimized())
         w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     // Not show(), which on some platforms (the browser) would give every window the whole screen:
@@ -46,6 +48,14 @@ void WindowRegistry::show(WindowId id)
 
 void WindowRegistry::hide(WindowId id)
 {
-    if (QWidget* w = existing(id))
-        w->hide();
+    QWidget* w = existing(id);
+    if (!w)
+        return;
+    // Where the hide has to wait for the window's last frame, showing the window again meanwhile
+    // calls it off.
+    const auto request = ++m_visibilityRequests[indexOf(id)];
+    ui::whenNoFrameInFlight(*w, [this, w, id, request] {
+        if (m_visibilityRequests[indexOf(id)] == request)
+            w->hide();
+    });
 }

@@ -4,6 +4,7 @@
 #include "ui/line_dialog.h"
 
 #include "ui/font_description.h"
+#include "ui/frame_safe_close.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -21,9 +22,29 @@ namespace {
 constexpr int kMaxLineLength = 32767;
 constexpr int kVisibleCharacters = 100;
 
+// Closes, by OK, Cancel, Enter, Escape or its frame, once no frame of its is in flight.
+class AnswerDialog : public QInputDialog
+{
+public:
+    using QInputDialog::QInputDialog;
+
+    void done(int result) override
+    {
+        if (std::exchange(m_closing, true))
+            return;
+        whenNoFrameInFlight(*this, [this, result] {
+            m_closing = false;
+            QInputDialog::done(result);
+        });
+    }
+
+private:
+    bool m_closing = false;
+};
+
 QInputDialog* makeDialog(QWidget* parent)
 {
-    auto* dialog = new QInputDialog(parent);
+    auto* dialog = new AnswerDialog(parent);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(kApplicationTitle.toString());

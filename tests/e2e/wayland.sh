@@ -153,6 +153,48 @@ both=$verdict_pixels
 [ $((both - right)) -lt "$right" ] || fail "the second verdict is not the shorter C\`est mal"
 echo "PASS: both verdicts painted ($right pixels, then $((both - right)) more)"
 
+# With Qt 6.4 (Debian 12), every window that went away (the main window, the dialog twice) waited
+# for the compositor's answer to its last frame: that Qt's Wayland plugin can abort the program when
+# a window goes with a frame in flight (ui/frame_safe_close.h). Later Qts need no wait. Prints how
+# many windows went, then how many of them too early.
+windows_gone() {
+    awk '
+        /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
+            match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+            match($0, /wl_surface[@#][0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1)
+        }
+        /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
+            match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+            match($0, /xdg_toplevel[@#][0-9]+\)/); top = substr($0, RSTART, RLENGTH - 1)
+            toplevel_surface[top] = surface_of[xdg]
+        }
+        /-> wl_surface[@#][0-9]+\.frame\(/ {
+            match($0, /wl_surface[@#][0-9]+/); surface = substr($0, RSTART, RLENGTH)
+            match($0, /wl_callback[@#][0-9]+/); in_flight[surface] = substr($0, RSTART, RLENGTH)
+        }
+        !/->/ && /wl_callback[@#][0-9]+\.done\(/ {
+            match($0, /wl_callback[@#][0-9]+/); callback = substr($0, RSTART, RLENGTH)
+            for (surface in in_flight) if (in_flight[surface] == callback) delete in_flight[surface]
+        }
+        /-> xdg_toplevel[@#][0-9]+\.destroy\(/ {
+            match($0, /xdg_toplevel[@#][0-9]+/); surface = toplevel_surface[substr($0, RSTART, RLENGTH)]
+            gone++
+            if (surface in in_flight) early++
+        }
+        END { print gone + 0, early + 0 }
+    ' "$e2e_work/app.log"
+}
+qt_core="$(readlink -f "$(ldd "$app" | awk '/libQt6Core\.so/ { print $3 }')")"
+read -r gone early < <(windows_gone)
+[ "$gone" -ge 3 ] || fail "only $gone windows went away, where the main window and the dialog twice did"
+case "$qt_core" in
+*.so.6.[0-4].*)
+    [ "$early" = 0 ] || fail "$early of $gone windows went away with a frame in flight"
+    echo "PASS: none of the $gone windows that went away had a frame in flight"
+    ;;
+*) echo "PASS: $gone windows went away ($(basename "$qt_core") needs no wait for their frames)" ;;
+esac
+
 # Where the present window is: the largest region that is not black. The pointer, parked in the
 # output's bottom-right corner, stays a separate speck (or falls inside the window).
 xdotool mousemove --window "$compositor" 1023 767
