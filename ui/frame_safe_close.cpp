@@ -24,9 +24,11 @@ bool hidingRacesFrames()
 }
 
 // Asks the window for an update, which the Wayland plugin delivers only once the frame in flight
-// is answered, and runs the action then. If the action hid the window, the update's repaint is
-// left out: a hidden window needs none, and its frame would be in flight again. Belongs to the
-// window, so that it goes with it.
+// is answered, and runs the action then. An update already on its way when asked for comes
+// regardless: a frame committed meanwhile can still be in flight. So the first update only asks
+// for another, without the repaint, and the action waits for that one. If the action hid the
+// window, that update's repaint is left out too: a hidden window needs none, and its frame would
+// be in flight again. Belongs to the window, so that it goes with it.
 class FrameWaiter : public QObject
 {
 public:
@@ -36,7 +38,7 @@ public:
     {
         window.installEventFilter(this);
         // A compositor stops answering the frames of a window it does not show.
-        QTimer::singleShot(250, this, [this] { run(); });
+        QTimer::singleShot(1000, this, [this] { run(); });
         window.requestUpdate();
     }
 
@@ -45,8 +47,13 @@ protected:
     {
         if (event->type() != QEvent::UpdateRequest)
             return false;
+        auto* window = static_cast<QWindow*>(watched);
+        if (!std::exchange(m_askedAgain, true)) {
+            window->requestUpdate();
+            return true;
+        }
         run();
-        return !static_cast<QWindow*>(watched)->isVisible();
+        return !window->isVisible();
     }
 
 private:
@@ -59,6 +66,7 @@ private:
     }
 
     std::function<void()> m_action;
+    bool m_askedAgain = false;
 };
 
 } // namespace

@@ -15,8 +15,8 @@ class QWidget;
 namespace ui {
 
 // Runs ACTION, which hides WINDOW, once no frame of WINDOW's is in flight: with that plugin, once
-// Qt has delivered the compositor's answer to the last frame (at most a quarter of a second
-// later); everywhere else at once. ACTION is dropped if WINDOW is destroyed first.
+// Qt has delivered the compositor's answer to the last frame (at most a second later); everywhere
+// else at once. ACTION is dropped if WINDOW is destroyed first.
 void whenNoFrameInFlight(QWidget& window, std::function<void()> action);
 
 } // namespace ui
