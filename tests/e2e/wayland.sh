@@ -55,8 +55,8 @@ app_pid=$spawned
 # events. A window hidden destroys its toplevel, and the keyboard is no longer there: the id of a
 # destroyed surface comes back for the next window, which must not inherit the keyboard before the
 # compositor gives it. (libwayland 1.22 and later write interface#id, earlier ones interface@id.)
-keyboard_window() {
-    awk '
+# The rules that map each toplevel to its surface, from the requests that make them:
+toplevel_surfaces='
         /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
             match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
             match($0, /wl_surface[@#][0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1)
@@ -66,6 +66,9 @@ keyboard_window() {
             match($0, /xdg_toplevel[@#][0-9]+\)/); top = substr($0, RSTART, RLENGTH - 1)
             toplevel_surface[top] = surface_of[xdg]
         }
+'
+keyboard_window() {
+    awk "$toplevel_surfaces"'
         /-> xdg_toplevel[@#][0-9]+\.set_title\(/ {
             match($0, /xdg_toplevel[@#][0-9]+/); top = substr($0, RSTART, RLENGTH)
             match($0, /"[^"]*"/); title[toplevel_surface[top]] = substr($0, RSTART + 1, RLENGTH - 2)
@@ -158,16 +161,7 @@ echo "PASS: both verdicts painted ($right pixels, then $((both - right)) more)"
 # a window goes with a frame in flight (ui/frame_safe_close.h). Later Qts need no wait. Prints how
 # many windows went, then how many of them too early.
 windows_gone() {
-    awk '
-        /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
-            match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
-            match($0, /wl_surface[@#][0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1)
-        }
-        /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
-            match($0, /xdg_surface[@#][0-9]+/); xdg = substr($0, RSTART, RLENGTH)
-            match($0, /xdg_toplevel[@#][0-9]+\)/); top = substr($0, RSTART, RLENGTH - 1)
-            toplevel_surface[top] = surface_of[xdg]
-        }
+    awk "$toplevel_surfaces"'
         /-> wl_surface[@#][0-9]+\.frame\(/ {
             match($0, /wl_surface[@#][0-9]+/); surface = substr($0, RSTART, RLENGTH)
             match($0, /wl_callback[@#][0-9]+/); in_flight[surface] = substr($0, RSTART, RLENGTH)
