@@ -11,8 +11,8 @@
 # KDE's and GNOME's need packages the test command does not install (scripts/test-desktops.sh
 # installs them on Debian 13): without them they are skipped, unless CONJUGAISON_ALL_DESKTOPS=1.
 # Under each setting but GNOME's a plain Qt window (PLAIN) must turn dark, or the setting proves
-# nothing; then
-# the program's main window, the présent window with a verdict and the answer dialog are taken.
+# nothing; then the program's main window, the présent window with a verdict and the answer dialog
+# are taken.
 # The two windows must look like their plain twins, region by region (tests/look/compare_look.py),
 # and the menu bar and the dialog must be light.
 #   dark_desktop.sh PROGRAM XWIN PLAIN
