@@ -5,7 +5,7 @@
 # starts a private Xvfb and session bus, and ends them however the benchmark ends (the end-to-end
 # tests' helpers, scripts/lib/session.sh). Leaves $work, a scratch folder (kept with KEEP_E2E_WORK=1).
 install_missing "${run_packages[@]}" xvfb dbus-daemon libxdamage-dev libxtst-dev
-build "$repo/build-bench" -DCMAKE_BUILD_TYPE=Release -DCONJUGAISON_BENCH=ON -DBUILD_TESTING=OFF
+build bench
 
 source "$repo/scripts/lib/session.sh"
 work="$e2e_work"

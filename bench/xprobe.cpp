@@ -8,7 +8,9 @@
 //   xprobe SCRIPT -- COMMAND [ARGS...]
 //
 // SCRIPT lines (blank lines and # comments are skipped):
-//   start TITLE                        wait for TITLE mapped, then painted; prints map_ms, paint_ms
+//   start TITLE                        wait for TITLE mapped, then painted: the program's own
+//                                      window, not a window manager's frame, and a picture, not
+//                                      a plain fill; prints map_ms, paint_ms
 //   click TITLE X Y CLIENT_HEIGHT      click at (X, Y) of the client area of the window TITLE; the
 //                                      client area is the bottom CLIENT_HEIGHT pixels (below a
 //                                      menu bar), or the whole window when CLIENT_HEIGHT is 0
@@ -152,7 +154,7 @@ private:
         return r;
     }
 
-    // Handles one event, noting maps, unmaps and the first damage of each window. A window manager
+    // Handles one event, noting maps, unmaps and the first paint of each window. A window manager
     // moves each new window into a frame of its own, where the root's substructure no longer sees
     // it map; so every new window is also watched itself, from the moment it is created.
     void handle(XEvent& event)
@@ -172,9 +174,11 @@ private:
             m_mapped.erase(
                 event.type == UnmapNotify ? event.xunmap.window : event.xdestroywindow.window);
         } else if (event.type == m_damageEvent + XDamageNotify) {
+            const auto now = Clock::now();
             auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
-            m_painted.emplace(damage->drawable, Clock::now());
             XDamageSubtract(m_display, damage->damage, None, None);
+            if (!m_painted.count(damage->drawable) && showsPicture(damage->drawable))
+                m_painted.emplace(damage->drawable, now);
         }
     }
 
@@ -209,9 +213,54 @@ private:
         die("no window titled \"" + title + "\" was mapped");
     }
 
+    // Whether a window shows more than one colour, along three rows. Wine fills a window with a
+    // plain colour as it maps it, well before the program paints there: that is no paint yet.
+    bool showsPicture(Window w)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, w, &attributes) || attributes.map_state != IsViewable)
+            return false;
+        const int width = attributes.width, height = attributes.height;
+        for (const int y : {height / 4, height / 2, 3 * height / 4}) {
+            XImage* row = XGetImage(m_display, w, 0, y, width, 1, AllPlanes, ZPixmap);
+            if (!row)
+                continue;
+            const unsigned long first = XGetPixel(row, 0, 0);
+            bool differs = false;
+            for (int x = 1; x < width && !differs; ++x)
+                differs = XGetPixel(row, x, 0) != first;
+            XDestroyImage(row);
+            if (differs)
+                return true;
+        }
+        return false;
+    }
+
+    // The program's own window: a window manager puts each window in a frame of its own, which
+    // bears the same title and is painted by the manager (its title bar); the innermost window
+    // with the title is the program's.
+    Window ownWindow(Window window, const std::string& title)
+    {
+        Window root = 0, parent = 0, own = window;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+            return own;
+        for (unsigned int i = 0; i < count && own == window; ++i) {
+            const Window inner = ownWindow(children[i], title);
+            if (inner != children[i] || windowTitle(m_display, inner) == title)
+                own = inner;
+        }
+        if (children)
+            XFree(children);
+        return own;
+    }
+
     void start(const std::string& title)
     {
-        const auto [window, mapped] = waitMapped(title, 20000);
+        const auto [found, foundMapped] = waitMapped(title, 20000);
+        const Window window = ownWindow(found, title);
+        const auto mapped = m_mapped.count(window) ? m_mapped.at(window) : foundMapped;
         std::printf(
             "map_ms=%.2f\n", std::chrono::duration<double, std::milli>(mapped - m_started).count());
         const auto end = Clock::now() + std::chrono::seconds(10);
@@ -221,7 +270,6 @@ private:
             die("the window was never painted");
         std::printf("paint_ms=%.2f\n",
             std::chrono::duration<double, std::milli>(m_painted[window] - m_started).count());
-        m_main = window;
     }
 
     void clickAt(const std::string& title, int x, int y, int clientHeight)
@@ -317,9 +365,8 @@ private:
     int m_damageEvent = 0;
     pid_t m_pid = -1;
     Clock::time_point m_started;
-    Window m_main = 0;
     std::map<Window, Clock::time_point> m_mapped;
-    std::map<Window, Clock::time_point> m_painted;
+    std::map<Window, Clock::time_point> m_painted; // its first picture (showsPicture)
 };
 
 } // namespace

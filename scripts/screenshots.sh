@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 out="$(realpath -m "${1:-$repo/docs}")"
 
 install_missing "${run_packages[@]}" "${test_packages[@]}"
-build "$repo/build"
+build default
 mkdir -p "$out"
 
 # A private X server and the program, both ended however this script ends.
