@@ -4,6 +4,7 @@
 // Conjugaison: a drill in writing out French conjugations.
 #include "app/program.h"
 #include "ui/accessibility.h"
+#include "ui/bounded_exit.h"
 #include "ui/colour.h"
 #include "ui/font_description.h"
 #include "ui/toolkit_translations.h"
@@ -29,5 +30,7 @@ int main(int, char* argv[])
 
     Program program;
     program.registry().show(WindowId::Main);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ui::boundTeardown(status);
+    return status;
 }

@@ -9,13 +9,16 @@
 # - from the keyboard alone: Space opens "verbes au present", Space opens the answer dialog, a
 #   right answer and a wrong one are confirmed with Enter, and both verdicts are painted, the
 #   wrong one shorter than the right one;
-# - the close button of the window's frame ends the program with status 0.
+# - the close button of the window's frame ends the program with status 0;
+# - a Qt program whose teardown never ends (ENDLESS_TEARDOWN) still ends, with its status, once the
+#   bound on its teardown is over (ui/bounded_exit.h).
 # Which window has the keyboard is what the compositor says: the program runs with WAYLAND_DEBUG,
 # and the compositor's wl_keyboard.enter events name the surface, whose title the program set.
-#   wayland.sh PROGRAM XWIN
+#   wayland.sh PROGRAM XWIN ENDLESS_TEARDOWN
 source "$(dirname "$0")/../../scripts/lib/session.sh"
 app="$1"
 xwin="$2"
+endless_teardown="$3"
 command -v weston >/dev/null || fail "weston is not installed (scripts/test.sh installs it)"
 start_x
 
@@ -216,3 +219,10 @@ xdotool click 1
 wait_exit "$app_pid" 15
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after the frame's close button"
 echo "PASS: the frame's close button ended the program with status 0"
+
+spawn endless_teardown env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$endless_teardown"
+started=$(now_ms)
+wait_exit "$spawned" 10
+[ "$exit_status" = 7 ] || fail "a teardown that never ends: exit status $exit_status, not 7"
+[ $(($(now_ms) - started)) -ge 1000 ] || fail "a teardown that never ends: ended before its bound"
+echo "PASS: a teardown that never ends was ended with the event loop's status after its bound"
