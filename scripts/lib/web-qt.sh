@@ -43,9 +43,20 @@ web_emsdk() {
     echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$EMSDK/.emscripten"
 }
 
+# Fixes to Qt's browser platform that its version lacks, as Debian carries them: DEP-3 patches,
+# applied in the order of their series after Debian's own. They are part of the Qt's key.
+web_qt_patches="$repo/packaging/web/qt"
+
 web_qt_prefix() {
     echo "$web_qt_mount/qt-$(cross_qt_version)-wasm-$(cross_qt_key "${web_qt_options[@]}" \
-        "$(dpkg-query -W -f='${Version}' emscripten)")"
+        "$(dpkg-query -W -f='${Version}' emscripten)" "$(cd "$web_qt_patches" && cat series && xargs cat <series)")"
+}
+
+cross_qt_prepare() {
+    local patch
+    while read -r patch; do
+        patch --quiet --directory="$2" --strip=1 --no-backup-if-mismatch <"$web_qt_patches/$patch"
+    done <"$web_qt_patches/series"
 }
 
 web_qt_build() {
