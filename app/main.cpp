@@ -17,7 +17,7 @@ int main(int, char* argv[])
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    ui::keepOneAccessibilityBridge();
+    ui::prepareAccessibility();
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("conjugaison"));
     QGuiApplication::setDesktopFileName(QStringLiteral(CONJUGAISON_APP_ID));

@@ -79,11 +79,15 @@ QString spokenForm(QStringView text)
     return spoken;
 }
 
-void keepOneAccessibilityBridge()
+void prepareAccessibility()
 {
+#ifdef Q_OS_WASM
+    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
+#else
     // GTK 3 leaves its bridge out when this is set as it starts; the program has no GTK widget
     // for it to show.
     qputenv("NO_AT_BRIDGE", "1");
+#endif
 }
 
 void installAccessibleRoles()
@@ -99,6 +103,12 @@ PrintedLines::PrintedLines(QWidget* parent)
     : QWidget(parent)
 {
     makeUnseen(*this);
+#ifdef Q_OS_WASM
+    // In the browser the page's verdict log holds the same lines, for a review of the page. In the
+    // window too, they would be read twice, and a screen reader would say them in place of the
+    // window's title as the focus comes back into it.
+    hide();
+#endif
 }
 
 void PrintedLines::setLines(const QStringList& spoken, const QRect& area)

@@ -17,11 +17,13 @@ namespace ui {
 // accent ("C`est correct"); spoken, that is an apostrophe, not "C grave est".
 QString spokenForm(QStringView text);
 
-// One accessible application for the program, Qt's. A platform theme that brings in another
-// toolkit (the GTK theme loads GTK) would otherwise also register that toolkit's bridge: a second,
-// empty application of the same name, which a screen reader or any client looking for the program
-// may take for it and then wait in vain for its windows. Call before the application object exists.
-void keepOneAccessibilityBridge();
+// Screen readers find the program as soon as it starts, as one application. On the desktop that
+// is Qt's: a platform theme that brings in another toolkit (the GTK theme loads GTK) would
+// otherwise also register that toolkit's bridge, a second, empty application of the same name,
+// which a screen reader or any client looking for the program may take for it and then wait in
+// vain for its windows. In the browser, Qt's support is switched on from the first window, with
+// no hidden button to press first. Call before the application object exists.
+void prepareAccessibility();
 
 // Gives the widgets below their roles: the printed lines a text, the announcer a notification.
 // Call once the application object exists; a second call does nothing.
@@ -30,7 +32,7 @@ void installAccessibleRoles();
 // The printed lines that can still be seen on a page, exposed top to bottom as the page's text, one
 // line each, so that a screen reader reviewing the window reads what a sighted learner sees, in the
 // same order. Empty when the page shows no line. It lies over the lines, paints nothing and takes
-// no input.
+// no input. In the browser the page's verdict log stands in for it.
 class PrintedLines : public QWidget
 {
     Q_OBJECT

@@ -49,6 +49,9 @@ QInputDialog* makeDialog(QWidget* parent)
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(kApplicationTitle.toString());
     dialog->setInputMode(QInputDialog::TextInput);
+    // The line is compared exactly as typed: a phone's keyboard must not capitalise, correct or
+    // complete it. The dialog's field takes the dialog's hints.
+    dialog->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     if (auto* field = dialog->findChild<QLineEdit*>()) {
         field->setFont(fixedPitchFont());
         field->setMaxLength(kMaxLineLength);
