@@ -5,7 +5,7 @@
 # scripts/lib/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
 # host tools of the same version as the Qt cross-built, and Debian's chromium with its driver to
 # test the page in, with the Linux program of the same commit on an X server to compare its look
-# with. Sourced after common.sh.
+# with, and the Orca screen reader to hear it with. Sourced after common.sh.
 source "$repo/scripts/lib/cross-qt.sh"
 
 web_qt_mount=/opt/web-qt
@@ -13,7 +13,8 @@ web_qt_mount=/opt/web-qt
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
     cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
     imagemagick fonts-dancingscript fonts-dejavu-core
-    g++ qt6-qpa-plugins libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox)
+    g++ qt6-qpa-plugins libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
+    orca at-spi2-core dbus-daemon)
 
 # The same trimming as the Windows Qt (scripts/lib/cross-qt.sh): OpenGL ES stays on, since the
 # browser platform plugin draws through it; there are no threads, as a page served without

@@ -14,10 +14,14 @@
 # - Help and About from the main window's menu, each at its size, beside the main window and the
 #   other, none covering another, as a window manager would place them, and each compared with
 #   the Linux program's.
-# - then, on the page loaded anew, as a learner without a mouse: Tab moves through the main window's
-#   buttons in their order; with Qt's screen reader support switched on (its control, hidden but
-#   in the accessibility tree, is how a screen reader user turns it on), every button is in the
-#   browser's accessibility tree by its caption, and a whole drill is done through that tree.
+# - then, on the page loaded anew, as a learner without a mouse or with a screen reader: from the
+#   first window on, with nothing to switch on, every button is in the browser's accessibility tree
+#   by its caption, inside a dialog named by its window's title; the page's focus is the program's
+#   (Tab moves both through the main window's buttons in their order, and Space presses the one
+#   both are on); a button pressed through the tree that is not the focused one opens its own
+#   question; the answer field is named by its prompt inside the modal "Conjugaison" dialog, takes
+#   no capitals, corrections or completions, is empty each time it opens (the page's own element
+#   too), and gives the focus back to the verb button when it closes.
 # Screenshots of each step go to OUT, browser-*.png beside linux-*.png.
 #   in_browser.py SITE OUT
 import functools
@@ -185,6 +189,29 @@ def ax_press(name):
                            {"objectId": target, "functionDeclaration": "function () { this.click(); }"})
 
 
+def focused_on(title, tag, name):
+    """The page's focus on the element TAG named NAME, inside the dialog that stands for the window
+    TITLE, which is modal when TITLE is the answer dialog. Returns the element."""
+    def focused():
+        return driver.execute_script("""
+            let e = document.activeElement;
+            while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+            if (!e) return null;
+            const name = e.getAttribute('aria-label') || e.textContent;
+            const dialog = e.closest('[role=dialog]');
+            return [e, e.tagName.toLowerCase(), name, dialog && dialog.getAttribute('aria-label'),
+                    dialog && dialog.getAttribute('aria-modal') === 'true'];""")
+    wanted = [tag, name, title, title == "Conjugaison"]
+    seen = None
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        seen = focused()
+        if seen and seen[1:] == wanted:
+            return seen[0]
+        time.sleep(0.05)
+    fail(f"the page's focus is on {seen[1:] if seen else None}, not on {wanted} (tag, name, dialog, modal)")
+
+
 def answer(typed, expected_painted, expected_spoken, number, painted_before):
     """Présent window: "Aller", then TYPED (None: Cancel); one more line painted below the lines
     PAINTED_BEFORE (their tops), and logged."""
@@ -276,7 +303,8 @@ try:
         check=True, capture_output=True, text=True).stdout.split()
     if len(centres) != 2:
         fail(f"the menu bar shows {len(centres)} entries, not 2")
-    for centre, title, size in ((centres[0], "О программе", (4680, 3090)), (centres[1], "помощь", (4980, 4575))):
+    for centre, title, size, begins in ((centres[0], "О программе", (4680, 3090), "Программа создана её автором"),
+                                        (centres[1], "помощь", (4980, 4575), "Вводить текст \nследует на латинеце")):
         surface = canvas("la conjugaison")
         ActionChains(driver).move_to_element_with_offset(
             surface, int(centre) - surface.size["width"] // 2, menu_height // 2 - surface.size["height"] // 2
@@ -285,6 +313,14 @@ try:
         if (shown["width"], shown["height"]) != (size[0] // 15, size[1] // 15):
             fail(f'"{title}" is {shown["width"]} x {shown["height"]}, not {size[0] // 15} x {size[1] // 15}')
         same_look(title, "about" if title == "О программе" else "help")
+        # Its text, whole, for a screen reader to read: a text box named by the window's title (the
+        # focused one, where keys go, holds the line the cursor is on).
+        texts = wait_for(f'the text of "{title}" in the accessibility tree', lambda: [
+            n.get("value", {}).get("value") for n in accessibility_tree()
+            if n.get("role", {}).get("value") == "textbox" and n.get("name", {}).get("value") == title
+            and not n.get("ignored") and n.get("value", {}).get("value")])
+        if not any(text.startswith(begins) for text in texts):
+            fail(f'the text of "{title}" reads {texts} in the accessibility tree, none from {begins!r} on')
     shown = windows()
     if not {"la conjugaison", "О программе", "помощь"} <= set(shown):
         fail(f"after the menu, the windows shown are {list(shown)}")
@@ -295,33 +331,64 @@ try:
                 and ra["y"] < rb["y"] + rb["height"] and rb["y"] < ra["y"] + ra["height"]):
             fail(f'"{b}" covers "{a}": {rb} over {ra}')
     driver.save_screenshot(os.path.join(out, "page.png"))
-    print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another")
+    print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another, "
+          "their texts whole in the accessibility tree")
 
-    # The page anew: the main window has the keyboard, its first button the focus.
+    # The page anew: the main window has the keyboard, its first button the focus, both the
+    # program's and the page's.
     driver.get(f"http://127.0.0.1:{server.server_port}/")
     window(MAIN)
-    for tabs, title in ((2, "passe simple"), (2, "imparfait")):
-        keys(*[Keys.TAB] * tabs, " ")
-        window(title)
-        click(title, *next((r, y) for t, *_, r, y in tense_windows() if t == title))
-        window(MAIN)
-    print("PASS: Tab moves through the main window's buttons in their order, Space presses one")
-
-    ax_press("Enable Screen Reader")
     captions = ["verbes au present", "verbes au passe compose", "verbes au passe simple", "verbes au futur simple",
                 "verbes a l'imparfait", "verbes au plus-que-parfait"]
     named = wait_for("the main window's buttons in the accessibility tree",
                      lambda: (b := [n for n, _ in ax_buttons()]) and captions[0] in b and b)
     if [n for n in named if n in captions] != captions:
         fail(f"the accessibility tree holds the main window's buttons as {named}")
+    if any("Screen Reader" in (n or "") for n in named):
+        fail(f"the page still has a button to switch screen reader support on: {named}")
+    focused_on(MAIN, "button", "verbes au present")
+    for tabs, title, caption in ((2, "passe simple", "verbes au passe simple"), (2, "imparfait", "verbes a l'imparfait")):
+        keys(*[Keys.TAB] * tabs)
+        focused_on(MAIN, "button", caption)
+        keys(" ")
+        window(title)
+        click(title, *next((r, y) for t, *_, r, y in tense_windows() if t == title))
+        window(MAIN)
+    print("PASS: on load every button is in the accessibility tree, in a dialog named by its window's title; "
+          "Tab moves the page's focus with the program's, through the main window's buttons in their order, "
+          "and Space presses the one both are on")
+
+    # Pressed through the tree, as a screen reader does on the button it names: its own question,
+    # though the program's focus was on the window's first verb.
     ax_press("verbes au present")
     window("present")
-    ax_press("Aller")
-    window("Conjugaison")
-    keys(RIGHT, Keys.ENTER)
-    wait_for("the verdict logged", lambda: logged_verdicts() == ["C'est correct"])
-    print("PASS: with screen reader support on, every button is in the accessibility tree by its caption, "
-          "and a drill done through it is logged")
+    focused_on("present", "button", "Aller")
+    for number, verb, typed, spoken in ((1, "Avoir", "x", "C'est mal"), (2, "Avoir", None, "C'est mal"),
+                                        (3, "Aller", RIGHT, "C'est correct")):
+        ax_press(verb)
+        window("Conjugaison")
+        field = focused_on("Conjugaison", "input", f"Conjugue le verbe {verb}")
+        attributes = driver.execute_script(
+            "const e = arguments[0]; return [e.value, e.getAttribute('autocapitalize'), "
+            "e.getAttribute('autocorrect'), e.getAttribute('autocomplete'), e.spellcheck];", field)
+        if attributes != ["", "off", "off", "off", False]:
+            fail(f"question {number}: the answer field holds {attributes[0]!r}, with autocapitalize, autocorrect, "
+                 f"autocomplete and spellcheck {attributes[1:]}, not empty and all off")
+        if typed is None:
+            keys(Keys.ESCAPE)
+        else:
+            keys(typed)
+            if driver.execute_script("return arguments[0].value;", field) != typed:
+                fail(f"question {number}: the page's field holds {driver.execute_script('return arguments[0].value;', field)!r}, "
+                     f"not the {typed!r} typed")
+            keys(Keys.ENTER)
+        wait_for(f"verdict {number} logged", lambda: (v := logged_verdicts()) and len(v) == number and v)
+        if logged_verdicts()[-1] != spoken:
+            fail(f'question {number} on "{verb}": the log holds {logged_verdicts()}, not "{spoken}" last')
+        focused_on("present", "button", verb)
+    print("PASS: a verb pressed through the accessibility tree asks its own question, in the modal dialog "
+          '"Conjugaison", its field named by the prompt, empty each time and with no capitals, corrections or '
+          "completions; the verdicts are logged, and the focus goes back to the verb")
 
 finally:
     driver.quit()
