@@ -8,6 +8,7 @@
 #include "ui/colour.h"
 #include "ui/font_description.h"
 #include "ui/toolkit_translations.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,6 +31,8 @@ int main(int, char* argv[])
 
     Program program;
     program.registry().show(WindowId::Main);
+    ui::keepWindowsOnScreen();
+    ui::tellPageLargestWindow(program.largestFrame());
     const int status = QApplication::exec();
     ui::boundTeardown(status);
     return status;

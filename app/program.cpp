@@ -8,6 +8,8 @@
 #include "pages/info/info_windows.h"
 #include "pages/main/main_window.h"
 
+#include "ui/twips.h"
+
 #include <QGuiApplication>
 
 Program::Program(ui::LineAsker asker)
@@ -47,4 +49,18 @@ ui::BackgroundPicture& Program::backgroundPicture()
     if (!m_picture)
         m_picture.emplace(qGuiApp->devicePixelRatio());
     return *m_picture;
+}
+
+QSize Program::largestFrame()
+{
+    // The tense windows have the main window's frame, without its menu bar; Help and About are
+    // smaller than any.
+    const QWidget& main = m_registry.window(WindowId::Main);
+    const QSize frameMargins = main.frameGeometry().size() - main.size();
+    QSize largest = main.frameGeometry().size();
+    for (const TenseDescription* tense : allTenses()) {
+        const ui::WindowDescription& w = tense->window;
+        largest = largest.expandedTo(ui::twipsSize(w.clientWidth, w.clientHeight) + frameMargins);
+    }
+    return largest;
 }

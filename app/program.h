@@ -10,6 +10,7 @@
 #include "ui/background_picture.h"
 #include "ui/line_dialog.h"
 
+#include <QSize>
 #include <optional>
 
 class Program
@@ -23,6 +24,9 @@ public:
     WindowRegistry& registry() { return m_registry; }
     // The background picture, decoded on first use and shared by every window that shows it.
     ui::BackgroundPicture& backgroundPicture();
+    // The largest frame of any window the program shows, from the windows' own sizes and the
+    // main window's frame, which must have been shown.
+    QSize largestFrame();
 
 private:
     std::unique_ptr<QWidget> makeWindow(WindowId id);

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void backgroundPictureIsLightWhereVerdictsPrint();
     void placedBesideShownWindows_data();
     void placedBesideShownWindows();
+    void keptInsideThePage_data();
+    void keptInsideThePage();
 };
 
 void TestToolkit::colourValues_data()
@@ -182,6 +184,29 @@ void TestToolkit::placedBesideShownWindows()
         for (const QRect& r : shown)
             QVERIFY2(!r.intersects(place), "the new window covers one already shown");
     }
+}
+
+void TestToolkit::keptInsideThePage_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("corner");
+    // A page of 800 x 600 at (0, 40), below the page's own header.
+    QTest::addRow("inside: stays") << QRect(100, 100, 300, 200) << QPoint(100, 100);
+    QTest::addRow("touching the edges: stays") << QRect(0, 40, 800, 600) << QPoint(0, 40);
+    QTest::addRow("past the right edge") << QRect(700, 100, 300, 200) << QPoint(500, 100);
+    QTest::addRow("past the bottom-left corner") << QRect(-50, 500, 300, 200) << QPoint(0, 440);
+    QTest::addRow("above the page") << QRect(100, 0, 300, 200) << QPoint(100, 40);
+    QTest::addRow("wider than the page: its left edge in view")
+        << QRect(-20, 100, 900, 200) << QPoint(0, 100);
+    QTest::addRow("taller than the page: its title bar in view")
+        << QRect(100, 300, 300, 700) << QPoint(100, 40);
+}
+
+void TestToolkit::keptInsideThePage()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, corner);
+    QCOMPARE(ui::keptInside(frame, QRect(0, 40, 800, 600)), corner);
 }
 
 QTEST_MAIN(TestToolkit)

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void mainWindowButtons();
+    void largestFrameHoldsEveryWindow();
     void presentWindowData();
     void promptsNameTheVerb();
 
@@ -105,6 +106,33 @@ void TestWindows::layout()
         QVERIFY2(
             share > 0.5, qPrintable(u"the return button's colour covers %1%"_s.arg(share * 100)));
     }
+}
+
+// The page is zoomed out to hold the largest frame the program reports: every window fits in it,
+// and it is no larger than the widest and the tallest window need.
+void TestWindows::largestFrameHoldsEveryWindow()
+{
+    Program program;
+    WindowRegistry& registry = program.registry();
+    registry.show(WindowId::Main);
+    QVERIFY(QTest::qWaitForWindowExposed(&registry.window(WindowId::Main)));
+    const QSize largest = program.largestFrame();
+    QSize needed;
+    for (std::size_t i = 0; i < kWindowCount; ++i) {
+        QWidget& window = registry.window(WindowId(i));
+        registry.show(WindowId(i));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize frame = window.frameGeometry().size();
+        QVERIFY2(frame.width() <= largest.width() && frame.height() <= largest.height(),
+            qPrintable(
+                u"%1 is %2 x %3, the largest frame reported %4 x %5"_s.arg(window.windowTitle())
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(largest.width())
+                    .arg(largest.height())));
+        needed = needed.expandedTo(frame);
+    }
+    QCOMPARE(largest, needed);
 }
 
 void TestWindows::mainWindowButtons()

@@ -26,4 +26,19 @@ std::optional<QPoint> placeBeside(QSize frame, const QList<QRect>& shown, const 
 // the platform has no window manager of its own; elsewhere it leaves it where it is.
 void placeBesideShownWindows(QWidget& window);
 
+// Where a frame at FRAME goes to lie wholly inside AVAILABLE, moved as little as it can be: where
+// it is, if it lies inside already; against the top and left edges when it is larger.
+QPoint keptInside(const QRect& frame, const QRect& available);
+
+// In the browser the page is the screen, and there a window dragged past its edge by the title
+// bar, or left outside when the page grows smaller (a phone turned, its keyboard up), could no
+// longer be reached: from now on every window of the program is kept wholly on the page. On a
+// desktop the window manager decides, and this does nothing.
+void keepWindowsOnScreen();
+
+// Tells the page the largest frame, in pixels, of any window the program shows, so that a page
+// smaller than that (a phone's, a tablet's) is shown zoomed out to hold it whole. Only in the
+// browser.
+void tellPageLargestWindow(QSize frame);
+
 } // namespace ui
