@@ -3,8 +3,9 @@
 #
 # The program in the browser: Qt for WebAssembly, built by scripts/build-web.sh with Debian's
 # emscripten. The site is a folder of static files, build-web/site/: our page, Qt's loader,
-# conjugaison.js and conjugaison.wasm (the fonts and Qt's Russian texts inside), the licences and
-# where the source is; its zip beside it (target web_package).
+# conjugaison.js and conjugaison.wasm (the fonts and Qt's Russian texts inside), what installs it
+# on a phone (the web app manifest, its icons and the service worker that keeps the site for
+# offline use), the licences and where the source is; its zip beside it (target web_package).
 
 include(${PROJECT_SOURCE_DIR}/packaging/embedded.cmake)
 set(web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
@@ -20,13 +21,20 @@ set(web_zip ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web.zip)
 set(PROJECT_NAME_LOWER conjugaison)
 configure_file(${web_dir}/index.html.in ${PROJECT_BINARY_DIR}/web-index.html @ONLY)
 configure_file(${web_dir}/README.txt.in ${PROJECT_BINARY_DIR}/web-README.txt @ONLY)
+configure_file(${web_dir}/manifest.webmanifest.in ${PROJECT_BINARY_DIR}/web-manifest.webmanifest @ONLY)
+set(icons icon-192.png icon-512.png icon-maskable-512.png)
 set(licences Conjugaison-GPL-3.0.txt Dancing-Script-OFL-1.1.txt DejaVu-fonts.txt Emscripten.txt
     Qt-LGPL-3.0.txt Qt-and-its-libraries.txt Qt-translations.txt)
-list(TRANSFORM licences PREPEND conjugaison-${PROJECT_VERSION}-web/licences/ OUTPUT_VARIABLE zipped)
-foreach(file README.txt index.html conjugaison.js conjugaison.wasm qtloader.js)
-    list(APPEND zipped conjugaison-${PROJECT_VERSION}-web/${file})
-endforeach()
+# What the service worker keeps: every file but itself.
+set(kept README.txt index.html conjugaison.js conjugaison.wasm qtloader.js manifest.webmanifest ${icons})
+list(TRANSFORM licences PREPEND licences/ OUTPUT_VARIABLE licence_files)
+list(APPEND kept ${licence_files})
+list(SORT kept)
+list(TRANSFORM kept PREPEND conjugaison-${PROJECT_VERSION}-web/ OUTPUT_VARIABLE zipped)
+list(APPEND zipped conjugaison-${PROJECT_VERSION}-web/service-worker.js)
 list(SORT zipped)
+list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE icon_sources)
+list(JOIN kept "," kept_joined)
 string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S UTC" UTC)
 find_program(ZIP zip REQUIRED)
 set(unpacked ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web)
@@ -35,6 +43,8 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${unpacked}/licences
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-index.html ${unpacked}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-README.txt ${unpacked}/README.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-manifest.webmanifest ${unpacked}/manifest.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${unpacked}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:conjugaison>/conjugaison.js
         $<TARGET_FILE_DIR:conjugaison>/conjugaison.wasm $<TARGET_FILE_DIR:conjugaison>/qtloader.js ${unpacked}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${unpacked}/licences/Conjugaison-GPL-3.0.txt
@@ -44,12 +54,15 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/emscripten/copyright ${unpacked}/licences/Emscripten.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${unpacked}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${unpacked}/licences/DejaVu-fonts.txt
+    COMMAND ${CMAKE_COMMAND} -DSITE=${unpacked} -DTEMPLATE=${web_dir}/service-worker.js.in
+        -DVERSION=${PROJECT_VERSION} -DFILES=${kept_joined} -P ${web_dir}/service-worker.cmake
     COMMAND chmod -R a-x,u=rwX,go=rX ${unpacked}
     COMMAND touch --no-dereference --date=${release_time} ${zipped}
     # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${web_zip} ${zipped}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${unpacked} ${site}
-    DEPENDS conjugaison ${web_dir}/index.html.in ${web_dir}/README.txt.in
+    DEPENDS conjugaison ${web_dir}/index.html.in ${web_dir}/README.txt.in ${web_dir}/manifest.webmanifest.in
+        ${web_dir}/service-worker.js.in ${web_dir}/service-worker.cmake ${icon_sources}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     VERBATIM)
 add_custom_target(web_package DEPENDS ${web_zip})
