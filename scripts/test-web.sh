@@ -6,8 +6,9 @@
 # scripts/build-web.sh (needs root or sudo; builds the Qt if missing): the site is built, or with
 # DIST taken from a release's web zip (scripts/release.sh), served on this machine's loopback and
 # used as a learner would (tests/web/in_browser.py), each window compared with the Linux program's,
-# and heard through the Orca screen reader (tests/web/with_orca.py). Screenshots and Orca's log go
-# to build-web/browser/.
+# heard through the Orca screen reader (tests/web/with_orca.py), and used on an emulated phone and
+# tablet, installed and offline (tests/web/on_phone.py). Screenshots and Orca's log go to
+# build-web/browser/.
 #   scripts/test-web.sh [DIST]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -35,3 +36,4 @@ rm -rf "$shots"
 bash "$repo/tests/web/linux_look.sh" "$linux/conjugaison" "$linux/tests/xwin" "$shots"
 /usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$shots"
 bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/with_orca.py" "$site" "$shots"
+/usr/bin/python3 "$repo/tests/web/on_phone.py" "$site" "$shots"
