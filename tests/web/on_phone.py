@@ -7,11 +7,11 @@
 # page's viewport; the site served from this machine's loopback, from a subfolder.
 # - phone upright, phone sideways and tablet: the main window, every tense window and the answer
 #   dialog lie wholly in view, the page neither scrolled nor zoomed in; a drill by taps and text
-#   inserted as a phone's keyboard does, right and wrong, each verdict logged; a long line typed
-#   moves nothing; a window dragged past the page's edge stops there; with the phone's keyboard
-#   up (the page shorter) the dialog stays in view; the field holds nothing at the second
-#   question and asks for no capitals, corrections or completions; the keyboard's Enter
-#   confirms, and the field gives the focus up on closing;
+#   inserted or composed word by word as a phone's keyboard does, right and wrong, each verdict
+#   logged; a long line typed moves nothing; a window dragged past the page's edge stops there;
+#   with the phone's keyboard up (the page shorter) the dialog stays in view; the field holds
+#   nothing at the second question and asks for no capitals, corrections or completions; the
+#   keyboard's Enter confirms, and the field gives the focus up on closing;
 # - a long press and a pinch leave the page as it was, and the next tap still presses; Help and
 #   About open in view, on top, and a tap on their close button closes them;
 # - the web app manifest passes Chromium's installability check;
@@ -212,9 +212,21 @@ def emulate(width, height, ratio, orientation):
         screenOrientation={"type": orientation, "angle": 0 if orientation.startswith("portrait") else 90})
 
 
-def ask(profile, title, verb, typed, expected, number):
+def compose(typed):
+    """TYPED as a phone's keyboard sends it: each word composed letter by letter, then committed,
+    and the space after it."""
+    for number, word in enumerate(typed.split(" ")):
+        if number:
+            cdp("Input.insertText", text=" ")
+        for end in range(1, len(word) + 1):
+            cdp("Input.imeSetComposition", text=word[:end], selectionStart=end, selectionEnd=end)
+        cdp("Input.insertText", text=word)
+
+
+def ask(profile, title, verb, typed, expected, number, composed=False):
     """On TITLE's window: VERB tapped, the dialog in view, TYPED inserted as a phone's keyboard
-    inserts text, then its Enter; the verdict EXPECTED logged after the window's others."""
+    inserts text (or COMPOSED word by word), then its Enter; the verdict EXPECTED logged after
+    the window's others."""
     before = len(logged())
     tap_button(title, verb)
     window("Conjugaison")
@@ -232,7 +244,10 @@ def ask(profile, title, verb, typed, expected, number):
     seen = {k: field[k] for k in wanted}
     if seen != wanted:
         fail(f"{profile}, question {number}: the answer field is {seen}, not {wanted}")
-    cdp("Input.insertText", text=typed)
+    if composed:
+        compose(typed)
+    else:
+        cdp("Input.insertText", text=typed)
     press_enter()
     wait_for("the dialog to close", lambda: "Conjugaison" not in windows())
     verdicts = wait_for(f"verdict {number} logged", lambda: len(v := logged()) > before and v)
@@ -307,7 +322,7 @@ try:
             if number == 1:
                 # The présent window: the right answer, a long line that moves nothing, and the
                 # dialog above the phone's keyboard, which makes the page shorter while it is up.
-                ask(profile, title, "Aller", RIGHT, "C'est correct", 2)
+                ask(profile, title, "Aller", RIGHT, "C'est correct", 2, composed=True)
                 before = (windows(), view())
                 tap_button(title, "Aller")
                 window("Conjugaison")
