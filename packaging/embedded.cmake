@@ -7,17 +7,34 @@
 # Neither Windows nor a browser has Dancing Script or DejaVu: there the program carries them and
 # registers them at start. Both licences allow it; their texts travel with the program.
 set(CONJUGAISON_FONT_DIR /usr/share/fonts CACHE PATH "Where Debian's font packages put the fonts")
-set(embedded_fonts
+set(font_sources
     ${CONJUGAISON_FONT_DIR}/opentype/dancingscript/DancingScript-Bold.otf
     ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSans.ttf
     ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSans-Bold.ttf
     ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSansMono.ttf)
-foreach(font ${embedded_fonts})
+# Each is cut to what the program draws and a learner may type: Latin (with Latin-1 and Latin
+# Extended-A), Cyrillic, punctuation, currency and letter-like signs (a ninth of their bytes, and
+# most of the browser program's download). Every glyph kept is the font's own, with its hinting,
+# kerning and names, so text looks exactly as with the whole font; fontTools keeps the font's own
+# dates, so the same font gives the same bytes.
+set(font_characters U+0020-007E,U+00A0-017F,U+0400-04FF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+FFFD)
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(embedded_fonts)
+foreach(font ${font_sources})
     if(NOT EXISTS ${font})
         message(FATAL_ERROR "${font} is missing: install fonts-dancingscript and fonts-dejavu-core")
     endif()
     get_filename_component(name ${font} NAME)
-    set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    set(subset ${PROJECT_BINARY_DIR}/fonts/${name})
+    add_custom_command(OUTPUT ${subset}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
+        COMMAND ${PYFTSUBSET} ${font} --output-file=${subset} --unicodes=${font_characters}
+            --layout-features=* --name-IDs=* --name-languages=* --name-legacy --notdef-glyph
+            --notdef-outline --recommended-glyphs
+        DEPENDS ${font}
+        VERBATIM)
+    set_source_files_properties(${subset} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    list(APPEND embedded_fonts ${subset})
 endforeach()
 qt_add_resources(conjugaison_ui "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
 target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_FONTS)
