@@ -7,7 +7,8 @@
 #   1. a small static Qt 6.8 for WebAssembly, cross-built with Debian's emscripten from Debian 13's
 #      own qt6-base source package, cached outside the clone (CONJUGAISON_CACHE, default
 #      /var/cache/conjugaison) and keyed by the Qt version, the emscripten version and the
-#      configure options, so it is built once per machine;
+#      configure options, so it is built once per machine; beside it Debian's brotli source, whose
+#      decoder the page carries;
 #   2. the program as static files in build-web/site/ (the page, the loader, the .wasm with the
 #      fonts inside, the licences and where the source is), and the zip of them,
 #      build-web/conjugaison-<version>-web.zip.
@@ -34,15 +35,18 @@ esac
 
 install_missing "${web_packages[@]}"
 web_qt_build
+brotli_source="$(web_brotli_source)"
 [ "$qt_only" -eq 1 ] && exit 0
 
 out="$repo/build-web"
 toolchain="$(web_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake"
 grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$out/CMakeCache.txt" 2>/dev/null || rm -rf "$out"
 if [ ! -f "$out/CMakeCache.txt" ]; then
-    (cd "$repo" && CONJUGAISON_QT="$(web_qt_prefix)" cmake --preset web --log-level=WARNING >/dev/null)
+    (cd "$repo" && CONJUGAISON_QT="$(web_qt_prefix)" cmake --preset web --log-level=WARNING \
+        -DCONJUGAISON_BROTLI_SOURCE="$brotli_source" >/dev/null)
 fi
-cmake "$out" --log-level=WARNING -DCONJUGAISON_WARNINGS_AS_ERRORS="$strict" >/dev/null
+cmake "$out" --log-level=WARNING -DCONJUGAISON_WARNINGS_AS_ERRORS="$strict" \
+    -DCONJUGAISON_BROTLI_SOURCE="$brotli_source" >/dev/null
 cmake --build "$out" --parallel "$(nproc)" -- --quiet
 cmake --build "$out" --target web_package -- --quiet
 echo "Built: $out/site/, $(cd "$out" && ls conjugaison-*-web.zip)"

@@ -26,7 +26,8 @@ set(icons icon-192.png icon-512.png icon-maskable-512.png)
 set(licences Conjugaison-GPL-3.0.txt Dancing-Script-OFL-1.1.txt DejaVu-fonts.txt Emscripten.txt
     Qt-LGPL-3.0.txt Qt-and-its-libraries.txt Qt-translations.txt)
 # What the service worker keeps: every file but itself.
-set(kept README.txt index.html conjugaison.js conjugaison.wasm qtloader.js manifest.webmanifest ${icons})
+set(kept README.txt index.html conjugaison.js.br conjugaison.wasm.br brotli-decoder.wasm qtloader.js
+    manifest.webmanifest ${icons})
 list(TRANSFORM licences PREPEND licences/ OUTPUT_VARIABLE licence_files)
 list(APPEND kept ${licence_files})
 list(SORT kept)
@@ -37,6 +38,7 @@ list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE ic
 list(JOIN kept "," kept_joined)
 string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S UTC" UTC)
 find_program(ZIP zip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
 set(unpacked ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web)
 add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${unpacked} ${site} ${web_zip}
@@ -46,7 +48,8 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-manifest.webmanifest ${unpacked}/manifest.webmanifest
     COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${unpacked}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:conjugaison>/conjugaison.js
-        $<TARGET_FILE_DIR:conjugaison>/conjugaison.wasm $<TARGET_FILE_DIR:conjugaison>/qtloader.js ${unpacked}
+        $<TARGET_FILE_DIR:conjugaison>/conjugaison.wasm $<TARGET_FILE_DIR:conjugaison>/qtloader.js
+        $<TARGET_FILE:brotli_decoder> ${unpacked}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${unpacked}/licences/Conjugaison-GPL-3.0.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-3 ${unpacked}/licences/Qt-LGPL-3.0.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${QT6_INSTALL_PREFIX}/share/doc/qt6-base-copyright ${unpacked}/licences/Qt-and-its-libraries.txt
@@ -54,6 +57,10 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/emscripten/copyright ${unpacked}/licences/Emscripten.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${unpacked}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${unpacked}/licences/DejaVu-fonts.txt
+    # Compressed with Brotli at its best, for the page to decompress whatever the server (a
+    # quarter of the bytes, a fifth less than gzip's best); only the compressed files are served.
+    COMMAND ${BROTLI} --best --lgwin=24 --rm --no-copy-stat ${unpacked}/conjugaison.js
+        ${unpacked}/conjugaison.wasm
     COMMAND ${CMAKE_COMMAND} -DSITE=${unpacked} -DTEMPLATE=${web_dir}/service-worker.js.in
         -DVERSION=${PROJECT_VERSION} -DFILES=${kept_joined} -P ${web_dir}/service-worker.cmake
     COMMAND chmod -R a-x,u=rwX,go=rX ${unpacked}
@@ -61,8 +68,28 @@ add_custom_command(OUTPUT ${web_zip}
     # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${web_zip} ${zipped}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${unpacked} ${site}
-    DEPENDS conjugaison ${web_dir}/index.html.in ${web_dir}/README.txt.in ${web_dir}/manifest.webmanifest.in
+    DEPENDS conjugaison brotli_decoder ${web_dir}/index.html.in ${web_dir}/README.txt.in ${web_dir}/manifest.webmanifest.in
         ${web_dir}/service-worker.js.in ${web_dir}/service-worker.cmake ${icon_sources}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     VERBATIM)
 add_custom_target(web_package DEPENDS ${web_zip})
+
+# The page's Brotli decoder (brotli/decoder.c), from Debian's brotli source package, which
+# scripts/build-web.sh unpacks beside the web Qt: a module with no runtime, memory growing as the
+# decoder needs.
+set(CONJUGAISON_BROTLI_SOURCE "" CACHE PATH "Debian's brotli source, unpacked")
+if(NOT EXISTS ${CONJUGAISON_BROTLI_SOURCE}/c/include/brotli/decode.h)
+    message(FATAL_ERROR "CONJUGAISON_BROTLI_SOURCE (${CONJUGAISON_BROTLI_SOURCE}) holds no brotli source")
+endif()
+enable_language(C)
+set(brotli_c ${CONJUGAISON_BROTLI_SOURCE}/c)
+add_executable(brotli_decoder ${web_dir}/brotli/decoder.c
+    ${brotli_c}/common/constants.c ${brotli_c}/common/context.c ${brotli_c}/common/dictionary.c
+    ${brotli_c}/common/platform.c ${brotli_c}/common/shared_dictionary.c ${brotli_c}/common/transform.c
+    ${brotli_c}/dec/bit_reader.c ${brotli_c}/dec/decode.c ${brotli_c}/dec/huffman.c ${brotli_c}/dec/state.c)
+target_include_directories(brotli_decoder PRIVATE ${brotli_c}/include)
+set_target_properties(brotli_decoder PROPERTIES OUTPUT_NAME brotli-decoder SUFFIX .wasm)
+target_compile_options(brotli_decoder PRIVATE -Oz)
+target_link_options(brotli_decoder PRIVATE -Oz --no-entry -sSTANDALONE_WASM -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=4MB -sFILESYSTEM=0)
+set_target_properties(brotli_decoder PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

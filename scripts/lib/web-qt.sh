@@ -64,3 +64,20 @@ web_qt_build() {
     web_emsdk
     cross_qt_build "$(web_qt_prefix)" WebAssembly "${web_qt_options[@]}"
 }
+
+# Debian's source of the brotli that compresses the site, whose decoder the page carries
+# (packaging/web/brotli/), unpacked once per version beside the Qts.
+web_brotli_source() {
+    local version dir
+    version="$(dpkg-query -W -f='${Version}' brotli)"
+    dir="$web_qt_mount/brotli-$version"
+    if [ ! -f "$dir/.complete" ]; then
+        rm -rf "$dir" "$dir.work"
+        mkdir -p "$dir.work"
+        (cd "$dir.work" && apt-get source -qq --only-source "brotli=$version" >/dev/null 2>&1)
+        mv "$(find "$dir.work" -mindepth 1 -maxdepth 1 -type d -name 'brotli-*' | head -n1)" "$dir"
+        rm -rf "$dir.work"
+        touch "$dir/.complete"
+    fi
+    echo "$dir"
+}
