@@ -12,11 +12,13 @@ set(font_sources
     ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSans.ttf
     ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSans-Bold.ttf
     ${CONJUGAISON_FONT_DIR}/truetype/dejavu/DejaVuSansMono.ttf)
-# Each is cut to what the program draws and a learner may type: Latin (with Latin-1 and Latin
-# Extended-A), Cyrillic, punctuation, currency and letter-like signs (a ninth of their bytes, and
-# most of the browser program's download). Every glyph kept is the font's own, with its hinting,
-# kerning and names, so text looks exactly as with the whole font; fontTools keeps the font's own
-# dates, so the same font gives the same bytes.
+# The DejaVu fonts are cut to what the program draws and a learner may type: Latin (with Latin-1
+# and Latin Extended-A), Cyrillic, punctuation, currency and letter-like signs (a ninth of their
+# bytes, and most of the browser program's download). Every glyph kept is the font's own, with its
+# hinting, kerning and names, so text looks exactly as with the whole font; fontTools keeps the
+# font's own dates, so the same font gives the same bytes. Their licence allows a modified font
+# under a name without "Bitstream" or "Vera". Dancing Script's reserves its name to the font as
+# it is: it travels whole.
 set(font_characters U+0020-007E,U+00A0-017F,U+0400-04FF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+FFFD)
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 set(embedded_fonts)
@@ -25,6 +27,11 @@ foreach(font ${font_sources})
         message(FATAL_ERROR "${font} is missing: install fonts-dancingscript and fonts-dejavu-core")
     endif()
     get_filename_component(name ${font} NAME)
+    if(NOT name MATCHES "^DejaVu")
+        set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+        list(APPEND embedded_fonts ${font})
+        continue()
+    endif()
     set(subset ${PROJECT_BINARY_DIR}/fonts/${name})
     add_custom_command(OUTPUT ${subset}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
