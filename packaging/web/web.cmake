@@ -3,7 +3,8 @@
 #
 # The program in the browser: Qt for WebAssembly, built by scripts/build-web.sh with Debian's
 # emscripten. The site is a folder of static files, build-web/site/: our page, Qt's loader,
-# conjugaison.js and conjugaison.wasm (the fonts and Qt's Russian texts inside), what installs it
+# conjugaison.js and conjugaison.wasm (the fonts and Qt's Russian texts inside) compressed with
+# Brotli and the decoder the page decompresses them with, what installs it
 # on a phone (the web app manifest, its icons and the service worker that keeps the site for
 # offline use), the licences and where the source is; its zip beside it (target web_package).
 
@@ -23,7 +24,7 @@ configure_file(${web_dir}/index.html.in ${PROJECT_BINARY_DIR}/web-index.html @ON
 configure_file(${web_dir}/README.txt.in ${PROJECT_BINARY_DIR}/web-README.txt @ONLY)
 configure_file(${web_dir}/manifest.webmanifest.in ${PROJECT_BINARY_DIR}/web-manifest.webmanifest @ONLY)
 set(icons icon-192.png icon-512.png icon-maskable-512.png)
-set(licences Conjugaison-GPL-3.0.txt Dancing-Script-OFL-1.1.txt DejaVu-fonts.txt Emscripten.txt
+set(licences Brotli-MIT.txt Conjugaison-GPL-3.0.txt Dancing-Script-OFL-1.1.txt DejaVu-fonts.txt Emscripten.txt
     Qt-LGPL-3.0.txt Qt-and-its-libraries.txt Qt-translations.txt)
 # What the service worker keeps: every file but itself.
 set(kept README.txt index.html conjugaison.js.br conjugaison.wasm.br brotli-decoder.wasm qtloader.js
@@ -55,6 +56,7 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy ${QT6_INSTALL_PREFIX}/share/doc/qt6-base-copyright ${unpacked}/licences/Qt-and-its-libraries.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/qt6-translations-l10n/copyright ${unpacked}/licences/Qt-translations.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/emscripten/copyright ${unpacked}/licences/Emscripten.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${CONJUGAISON_BROTLI_SOURCE}/debian/copyright ${unpacked}/licences/Brotli-MIT.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${unpacked}/licences/Dancing-Script-OFL-1.1.txt
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${unpacked}/licences/DejaVu-fonts.txt
     # Compressed with Brotli at its best, for the page to decompress whatever the server (a
