@@ -5,6 +5,7 @@
 // same JPEG background, six push buttons); a click on a button opens a text input dialog. Built
 // by the same project, so both programs share the compiler, the Qt and the flags.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPixmap>
@@ -59,6 +60,9 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+#ifdef Q_OS_WASM
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
+#endif
     Window window;
     window.setVisible(true); // as the program shows its windows: never full screen
     return QApplication::exec();

@@ -10,9 +10,10 @@
 #   bench/run.sh --windows [RUNS]   the Windows program and a baseline built the same way, under
 #                                   wine with a window manager, in the chroot of
 #                                   scripts/build-windows.sh (root or sudo)
-#   bench/run.sh --web [RUNS]       the browser program and a baseline built the same way, in
-#                                   headless chromium (bench/web.py), in the chroot of
-#                                   scripts/build-web.sh (root or sudo; default 10 runs)
+#   bench/run.sh --web [RUNS]       the browser program and a baseline built and served the same
+#                                   way, in headless chromium on a desktop's and a slow phone's
+#                                   profile (bench/web.py), in the chroot of scripts/build-web.sh
+#                                   (root or sudo; default 10 runs)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 if [ "${1:-}" = --web ]; then
@@ -21,7 +22,18 @@ if [ "${1:-}" = --web ]; then
     "$repo/scripts/build-web.sh" >/dev/null
     cmake "$repo/build-web" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
     cmake --build "$repo/build-web" --target bench_baseline -- --quiet
-    exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$repo/build-web/bench" "${2:-10}"
+    # The baseline behind the program's own page and loader, compressed and kept alike.
+    base="$repo/build-web/bench/site"
+    rm -rf "$base"
+    mkdir -p "$base"
+    cp "$repo/build-web/site/"{index.html,qtloader.js,brotli-decoder.wasm} "$base"
+    sed 's/bench_baseline_entry/conjugaison_entry/g' "$repo/build-web/bench/bench_baseline.js" >"$base/conjugaison.js"
+    cp "$repo/build-web/bench/bench_baseline.wasm" "$base/conjugaison.wasm"
+    brotli --best --lgwin=24 --rm "$base/conjugaison.js" "$base/conjugaison.wasm"
+    cmake -DSITE="$base" -DTEMPLATE="$repo/packaging/web/service-worker.js.in" -DVERSION=baseline \
+        -DFILES=index.html,qtloader.js,brotli-decoder.wasm,conjugaison.js.br,conjugaison.wasm.br \
+        -P "$repo/packaging/web/service-worker.cmake"
+    exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$base" "${2:-10}"
 fi
 if [ "${1:-}" = --windows ]; then
     source "$repo/scripts/lib/windows-qt.sh"

@@ -2,29 +2,35 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The browser program against a bare Qt window built the same way (bench/baseline.cpp), in
-# Debian's headless chromium, the two loaded interleaved from this machine's loopback, each in a
-# new browser profile: what a learner downloads (gzip -9, as a web server sends it) and the time
-# from the start of navigation to the first painted pixel of the first window. Prints a Markdown
-# table of medians, ranges and ratios; never fails on a figure.
-#   web.py SITE BASELINE-DIR [RUNS]
+# The browser program against a bare Qt window built and served the same way (bench/baseline.cpp
+# behind the program's own page, compressed and kept by its service worker alike), in Debian's
+# headless chromium, the two loaded interleaved by python3 -m http.server's handler from this
+# machine's loopback, each first visit in a new browser profile:
+# - desktop: a 1600 x 1000 page, the network and processor as they are;
+# - phone: a phone's screen and touch, the processor 4 times slower, 150 ms of latency and
+#   1.6 Mbit/s down, 750 kbit/s up (a school's or a mobile network); the first visit, then a
+#   repeat visit in the same profile once the service worker has kept the site.
+# For each, the bytes sent over the network and the time from the start of navigation to the
+# first painted pixel of the first window. Prints a Markdown table of medians, ranges and ratios;
+# never fails on a figure.
+#   web.py SITE BASELINE-SITE [RUNS]
 import functools
-import gzip
 import http.server
 import os
 import statistics
 import sys
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-site, baseline_dir = sys.argv[1], sys.argv[2]
+site, baseline_site = sys.argv[1], sys.argv[2]
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
 
 # Polls every frame until a window's canvas holds a painted pixel; answers the time since
-# navigation began.
+# navigation began and the bytes the page's loads took over the network.
 FIRST_PAINT = """
 const done = arguments[arguments.length - 1];
 function look() {
@@ -33,21 +39,20 @@ function look() {
   for (const canvas of windows) {
     if (canvas.width > 0 && canvas.height > 0) {
       const pixel = canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
-      if (pixel[3] > 0) { done(performance.now()); return; }
+      if (pixel[3] > 0) {
+        const painted = performance.now();
+        const bytes = performance.getEntries().reduce((sum, e) => sum + (e.transferSize || 0), 0);
+        done([painted, bytes]);
+        return;
+      }
     }
   }
   requestAnimationFrame(look);
 }
 look();
 """
-
-
-def download(folder, page, names):
-    total = 0
-    for name in [page, *names]:
-        with open(os.path.join(folder, name), "rb") as f:
-            total += len(gzip.compress(f.read(), 9))
-    return total
+PHONE_UA = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
+            "Chrome/156.0.0.0 Mobile Safari/537.36")
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -56,12 +61,14 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 
 def serve(folder):
+    """The address of FOLDER's page: its index.html, or the page Qt's build makes beside a program."""
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    page = "" if os.path.exists(os.path.join(folder, "index.html")) else "bench_baseline.html"
+    return f"http://127.0.0.1:{server.server_port}/{page}"
 
 
-def first_paint(url):
+def browser(phone):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -69,36 +76,77 @@ def first_paint(url):
                      "--window-size=1600,1000", f"--user-data-dir={tempfile.mkdtemp()}"):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(300)
+    if phone:
+        cdp = driver.execute_cdp_cmd
+        cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
+                                                   "mobile": True})
+        cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        cdp("Emulation.setUserAgentOverride", {"userAgent": PHONE_UA})
+        cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
+        cdp("Network.enable", {})
+        cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 150,
+                                                 "downloadThroughput": 1_600_000 / 8,
+                                                 "uploadThroughput": 750_000 / 8})
+    return driver
+
+
+def visits(url, phone):
+    """The first visit's (time, bytes), and on the phone the repeat visit's once the service worker
+    has kept the site."""
+    driver = browser(phone)
     try:
-        driver.set_script_timeout(60)
         driver.get(url)
-        return driver.execute_async_script(FIRST_PAINT)
+        first = driver.execute_async_script(FIRST_PAINT)
+        if not phone:
+            return first, None
+        # A site without a service worker (an older release) is visited again from the browser's
+        # cache.
+        end, registered = time.monotonic() + 300, time.monotonic() + 20
+        while not driver.execute_script(
+                "return navigator.serviceWorker.getRegistration().then(r => !!(r && r.active));"):
+            if time.monotonic() > end:
+                raise RuntimeError(f"{url}: the service worker never became active")
+            if time.monotonic() > registered and not driver.execute_script(
+                    "return navigator.serviceWorker.getRegistration().then(r => !!r);"):
+                break
+            time.sleep(0.2)
+        driver.get("about:blank")
+        driver.get(url)
+        return first, driver.execute_async_script(FIRST_PAINT)
     finally:
         driver.quit()
 
 
-ours_server, baseline_server = serve(site), serve(baseline_dir)
-ours_url = f"http://127.0.0.1:{ours_server.server_port}/index.html"
-baseline_url = f"http://127.0.0.1:{baseline_server.server_port}/bench_baseline.html"
-times = {"ours": [], "baseline": []}
+urls = {"baseline": serve(baseline_site), "ours": serve(site)}
+results = {(who, profile, visit): [] for who in urls for profile in ("desktop", "phone")
+           for visit in ("first", "repeat")}
 for _ in range(runs):
-    times["baseline"].append(first_paint(baseline_url))
-    times["ours"].append(first_paint(ours_url))
-
-sizes = {
-    "ours": download(site, "index.html", ["conjugaison.js", "conjugaison.wasm", "qtloader.js"]),
-    "baseline": download(baseline_dir, "bench_baseline.html",
-                         ["bench_baseline.js", "bench_baseline.wasm", "qtloader.js"]),
-}
+    for profile in ("desktop", "phone"):
+        for who, url in urls.items():
+            first, repeat = visits(url, profile == "phone")
+            results[(who, profile, "first")].append(first)
+            if repeat:
+                results[(who, profile, "repeat")].append(repeat)
 
 
-def cell(values):
-    return f"{statistics.median(values):.1f} ({min(values):.1f} to {max(values):.1f})"
+def cell(values, scale=1.0, digits=1):
+    values = [v * scale for v in values]
+    return f"{statistics.median(values):.{digits}f} ({min(values):.{digits}f} to {max(values):.{digits}f})"
+
+
+def row(label, profile, visit, index, scale, digits, goal):
+    ours = [r[index] for r in results[("ours", profile, visit)]]
+    base = [r[index] for r in results[("baseline", profile, visit)]]
+    ratio = statistics.median(ours) / statistics.median(base) if statistics.median(base) else float("nan")
+    print(f"| {label} | {cell(base, scale, digits)} | {cell(ours, scale, digits)} | {ratio:.2f} | {goal} |")
 
 
 print(f"| Measure (median of {runs}, range) | Bare Qt baseline | Conjugaison | Ratio | Goal |")
 print("|---|---|---|---|---|")
-print(f"| Download, gzip -9 (bytes) | {sizes['baseline']} | {sizes['ours']} | "
-      f"{sizes['ours'] / sizes['baseline']:.2f} | ≤ 6 MB |")
-print(f"| Navigation to the first painted window (ms) | {cell(times['baseline'])} | {cell(times['ours'])} | "
-      f"{statistics.median(times['ours']) / statistics.median(times['baseline']):.2f} | ≤ 1.10 |")
+row("Desktop: navigation to the first painted window (ms)", "desktop", "first", 0, 1, 1, "≤ 1.05")
+row("Desktop: sent over the network (MB)", "desktop", "first", 1, 1e-6, 2, "-")
+row("Phone, first visit: navigation to the first painted window (s)", "phone", "first", 0, 1e-3, 1, "≤ 15 s")
+row("Phone, first visit: sent over the network (MB)", "phone", "first", 1, 1e-6, 2, "≤ 3.5 MB")
+row("Phone, repeat visit: navigation to the first painted window (s)", "phone", "repeat", 0, 1e-3, 2, "≤ 2 s")
+row("Phone, repeat visit: sent over the network (MB)", "phone", "repeat", 1, 1e-6, 2, "-")
