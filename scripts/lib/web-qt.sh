@@ -16,9 +16,10 @@ web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n d
     g++ qt6-qpa-plugins libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
     orca at-spi2-core dbus-daemon)
 
-# The same trimming as the Windows Qt (scripts/lib/cross-qt.sh): OpenGL ES stays on, since the
-# browser platform plugin draws through it; there are no threads, as a page served without
-# cross-origin isolation cannot have them. Qt's sources are named from their folder and its MIME
+# The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and the widgets only the Windows
+# styles need off too (a tenth of the program's code is less to download): OpenGL ES stays on,
+# since the browser platform plugin draws through it; there are no threads, as a page served
+# without cross-origin isolation cannot have them. Qt's sources are named from their folder and its MIME
 # database is compressed with no time in it, for the same bytes on every machine.
 web_qt_options=(
     -platform wasm-emscripten -qt-host-path /usr
@@ -26,6 +27,8 @@ web_qt_options=(
     -nomake examples -nomake tests
     -no-dbus -no-icu -no-feature-thread
     "${cross_qt_trimmed[@]}"
+    -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-mainwindow
+    -no-feature-toolbar -no-feature-style-stylesheet
     -unity-build
     -- -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
     -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
