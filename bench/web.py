@@ -14,17 +14,13 @@
 # first painted pixel of the first window. Prints a Markdown table of medians, ranges and ratios;
 # never fails on a figure.
 #   web.py SITE BASELINE-SITE [RUNS]
-import functools
-import http.server
 import os
 import statistics
 import sys
-import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import chromium  # noqa: E402 - the browser tests' own
 
 site, baseline_site = sys.argv[1], sys.argv[2]
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
@@ -51,38 +47,23 @@ function look() {
 }
 look();
 """
-PHONE_UA = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
-            "Chrome/156.0.0.0 Mobile Safari/537.36")
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
 
 def serve(folder):
     """The address of FOLDER's page: its index.html, or the page Qt's build makes beside a program."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = chromium.serve(folder)
     page = "" if os.path.exists(os.path.join(folder, "index.html")) else "bench_baseline.html"
     return f"http://127.0.0.1:{server.server_port}/{page}"
 
 
 def browser(phone):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--window-size=1600,1000", f"--user-data-dir={tempfile.mkdtemp()}"):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = chromium.start("--window-size=1600,1000")
     driver.set_script_timeout(300)
     if phone:
         cdp = driver.execute_cdp_cmd
         cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
                                                    "mobile": True})
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        cdp("Emulation.setUserAgentOverride", {"userAgent": PHONE_UA})
+        cdp("Emulation.setUserAgentOverride", {"userAgent": chromium.PHONE_USER_AGENT})
         cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
         cdp("Network.enable", {})
         cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 150,

@@ -24,17 +24,12 @@
 #   too), and gives the focus back to the verb button when it closes.
 # Screenshots of each step go to OUT, browser-*.png beside linux-*.png.
 #   in_browser.py SITE OUT
-import functools
-import http.server
 import os
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import chromium
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -58,27 +53,6 @@ def tense_windows():
                 title, *numbers = line.split()
                 rows.append((title.replace("_", " "), *(int(n) for n in numbers)))
     return rows
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    try:
-        driver.save_screenshot(os.path.join(out, "failure.png"))
-        for entry in driver.get_log("browser")[:12]:
-            print("browser:", entry.get("message").replace("\\n", "\n"))
-    except Exception:  # noqa: BLE001 - the browser may be gone already
-        pass
-    sys.exit(1)
-
-
-def wait_for(what, check, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f"timed out waiting for {what}")
 
 
 def windows():
@@ -238,24 +212,11 @@ def answer(typed, expected_painted, expected_spoken, number, painted_before):
     return lines
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
-threading.Thread(target=server.serve_forever, daemon=True).start()
-
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1600,1000", "--force-device-scale-factor=1", "--lang=ru-RU",
-                 f"--user-data-dir={tempfile.mkdtemp()}"):
-    options.add_argument(argument)
-options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU,ru"})  # a learner's browser
-options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+server = chromium.serve(site)
+driver = chromium.start("--window-size=1600,1000", "--force-device-scale-factor=1", "--lang=ru-RU",
+                        prefs={"intl.accept_languages": "ru-RU,ru"}, logs=True)  # a learner's browser
+checks = chromium.Checks(driver, os.path.join(out, "failure.png"))
+fail, wait_for = checks.fail, checks.wait_for
 try:
     driver.get(f"http://127.0.0.1:{server.server_port}/")
     window(MAIN)

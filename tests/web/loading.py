@@ -13,44 +13,21 @@
 #   is gone.
 # A screenshot of the page while it loads goes to OUT/loading.png.
 #   loading.py SITE OUT
-import functools
 import gzip
-import http.server
 import os
 import shutil
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import chromium
 
 site, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
 PROGRAM = "conjugaison.wasm.br"
 
 
-def fail(message):
-    print(f"FAIL: {message}")
-    try:
-        driver.save_screenshot(os.path.join(out, "loading-failure.png"))
-    except Exception:  # noqa: BLE001 - the browser may be gone already
-        pass
-    sys.exit(1)
-
-
-def wait_for(what, check, seconds=60):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f"timed out waiting for {what}")
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
+class Handler(chromium.QuietHandler):
     """A plain static server; CUT sends only the first half of the program and then drops the
     connection; COMPRESS compresses every response with gzip, as a server configured to would;
     BROTLI_LABELLED sends the .br files as themselves compressed (Content-Encoding: br), as a
@@ -58,9 +35,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     cut = False
     compress = False
     brotli_labelled = False
-
-    def log_message(self, *args):
-        pass
 
     def do_GET(self):
         path = self.translate_path(self.path)
@@ -92,9 +66,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def serve(folder, **behaviour):
-    handler = type("Case", (Handler,), behaviour)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = chromium.serve(folder, type("Case", (Handler,), behaviour))
     return server, f"http://127.0.0.1:{server.server_port}/"
 
 
@@ -126,13 +98,9 @@ def program_started():
         return !!host && host.shadowRoot.querySelectorAll('.qt-window canvas').length > 0;""")
 
 
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1280,900", f"--user-data-dir={tempfile.mkdtemp()}"):
-    options.add_argument(argument)
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver = chromium.start("--window-size=1280,900", logs=True)
+checks = chromium.Checks(driver, os.path.join(out, "loading-failure.png"))
+fail, wait_for = checks.fail, checks.wait_for
 try:
     # A slow network: the progress bar, named, its value growing, then gone.
     server, url = serve(site)

@@ -33,8 +33,7 @@ import tempfile
 import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import chromium
 
 site, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
@@ -42,8 +41,6 @@ here = os.path.dirname(os.path.abspath(__file__))
 SERVICE_WORKER_CMAKE = os.path.join(here, "..", "..", "packaging", "web", "service-worker.cmake")
 SERVICE_WORKER_TEMPLATE = os.path.join(here, "..", "..", "packaging", "web", "service-worker.js.in")
 MAIN = "la conjugaison"
-PHONE_UA = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
-            "Chrome/156.0.0.0 Mobile Safari/537.36")
 PROFILES = (  # name, CSS width and height, pixel ratio, orientation
     ("upright", 390, 844, 3, "portraitPrimary"),
     ("sideways", 844, 390, 3, "landscapePrimary"),
@@ -52,26 +49,6 @@ PROFILES = (  # name, CSS width and height, pixel ratio, orientation
 RIGHT = "je vais tu vas il va nous allons vous allez ils vont"
 LONG = ("je me suis souvenu tu t`es souvenu il s`est souvenu nous nous sommes souvenus vous vous etes "
         "souvenus ils se sont souvenus je me suis souvenu tu t`es souvenu il s`est souvenu")
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    try:
-        driver.save_screenshot(os.path.join(out, "phone-failure.png"))
-    except Exception:  # noqa: BLE001 - the browser may be gone already
-        pass
-    sys.exit(1)
-
-
-def wait_for(what, check, seconds=30):
-    """CHECK's value once it has one; WHAT says what was awaited, or tells it when called."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f"timed out waiting for {what() if callable(what) else what}")
 
 
 def cdp(command, **parameters):
@@ -258,11 +235,6 @@ def ask(profile, title, verb, typed, expected, number, composed=False):
         fail(f"{profile}: the field keeps the focus after the dialog closed, so the phone's keyboard stays up")
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Server:
     """A plain static server of ROOT on loopback, which can be stopped and started again."""
 
@@ -271,7 +243,7 @@ class Server:
 
     def start(self):
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port),
-                                                     functools.partial(QuietHandler, directory=self.root))
+                                                     functools.partial(chromium.QuietHandler, directory=self.root))
         self.port = self.httpd.server_port
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -288,18 +260,13 @@ server = Server(root)
 server.start()
 address = lambda: f"http://127.0.0.1:{server.port}/conjugaison/"  # noqa: E731
 
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1000,1200", "--lang=ru-RU", f"--user-data-dir={tempfile.mkdtemp()}"):
-    options.add_argument(argument)
-options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU,ru"})
-options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver = chromium.start("--window-size=1000,1200", "--lang=ru-RU", prefs={"intl.accept_languages": "ru-RU,ru"},
+                        logs=True)
+checks = chromium.Checks(driver, os.path.join(out, "phone-failure.png"))
+fail, wait_for = checks.fail, checks.wait_for
 try:
     cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    cdp("Emulation.setUserAgentOverride", userAgent=PHONE_UA, platform="Linux armv8l")
+    cdp("Emulation.setUserAgentOverride", userAgent=chromium.PHONE_USER_AGENT, platform="Linux armv8l")
     for profile, width, height, ratio, orientation in PROFILES:
         emulate(width, height, ratio, orientation)
         driver.get(address())
