@@ -28,7 +28,9 @@ web_qt_options=(
     -no-dbus -no-icu -no-feature-thread
     "${cross_qt_trimmed[@]}"
     -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-mainwindow
-    -no-feature-toolbar -no-feature-style-stylesheet
+    -no-feature-toolbar -no-feature-style-stylesheet -no-feature-tableview
+    -no-feature-treeview -no-feature-tabwidget -no-feature-tabbar -no-feature-completer
+    -no-feature-mimetype -no-feature-texthtmlparser
     -unity-build
     -- -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
     -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
