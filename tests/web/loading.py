@@ -124,8 +124,10 @@ try:
     if names != {"Chargement du programme / Загрузка программы"}:
         fail(f"the progress bar is named {names}")
     values = [value for _, _, value in seen]
-    if values != sorted(values) or any(value > top for _, top, value in seen) or seen[-1][1] < 3e6:
-        fail(f"the progress bar's values {seen} do not grow with the bytes, up to the program's")
+    program = sum(os.path.getsize(os.path.join(site, name))
+                  for name in ("brotli-decoder.wasm", "conjugaison.js.br", PROGRAM))
+    if values != sorted(values) or any(top != program or value > top for _, top, value in seen):
+        fail(f"the progress bar's values {seen} do not grow with the bytes up to the program's {program}")
     if status()["loading"]:
         fail("the progress bar stays once the program has started")
     print(f"PASS: on a slow network a named progress bar grows through {len(seen)} values "
