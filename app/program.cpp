@@ -9,6 +9,7 @@
 #include "pages/main/main_window.h"
 
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 
@@ -56,8 +57,8 @@ QSize Program::largestFrame()
     // The tense windows have the main window's frame, without its menu bar; Help and About are
     // smaller than any.
     const QWidget& main = m_registry.window(WindowId::Main);
-    const QSize frameMargins = main.frameGeometry().size() - main.size();
-    QSize largest = main.frameGeometry().size();
+    QSize largest = ui::frameOnScreen(main).size();
+    const QSize frameMargins = largest - main.size();
     for (const TenseDescription* tense : allTenses()) {
         const ui::WindowDescription& w = tense->window;
         largest = largest.expandedTo(ui::twipsSize(w.clientWidth, w.clientHeight) + frameMargins);

@@ -6,6 +6,7 @@
 #include "drill/tenses/tenses.h"
 #include "test_support.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 #include <QPlainTextEdit>
 
@@ -122,7 +123,7 @@ void TestWindows::largestFrameHoldsEveryWindow()
         QWidget& window = registry.window(WindowId(i));
         registry.show(WindowId(i));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QSize frame = window.frameGeometry().size();
+        const QSize frame = ui::frameOnScreen(window).size();
         QVERIFY2(frame.width() <= largest.width() && frame.height() <= largest.height(),
             qPrintable(
                 u"%1 is %2 x %3, the largest frame reported %4 x %5"_s.arg(window.windowTitle())

@@ -48,6 +48,12 @@ std::optional<QPoint> placeBeside(QSize frame, const QList<QRect>& shown, const 
     return std::nullopt;
 }
 
+QRect frameOnScreen(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 QPoint keptInside(const QRect& frame, const QRect& available)
 {
     const int x
@@ -60,14 +66,6 @@ QPoint keptInside(const QRect& frame, const QRect& available)
 #ifdef Q_OS_WASM
 namespace {
 
-// The frame as the page shows it now. The widget's own frame geometry keeps the frame's margins
-// from before the window was first shown, when the page had not drawn its title bar yet.
-QRect frameOnPage(const QWidget& window)
-{
-    const QWindow* handle = window.windowHandle();
-    return handle ? handle->frameGeometry() : window.frameGeometry();
-}
-
 void moveFrame(QWidget& window, QPoint from, QPoint to)
 {
     if (to != from)
@@ -79,7 +77,7 @@ void keepOnScreen(QWidget& window)
     const QScreen* screen = window.screen();
     if (!screen || !window.isVisible())
         return;
-    const QRect frame = frameOnPage(window);
+    const QRect frame = frameOnScreen(window);
     moveFrame(window, frame.topLeft(), keptInside(frame, screen->availableGeometry()));
 }
 
@@ -98,7 +96,7 @@ public:
                 if (!window->isVisible())
                     continue;
                 // One that did not fit the page before goes to the middle of the larger one.
-                QRect frame = frameOnPage(*window);
+                const QRect frame = frameOnScreen(*window);
                 const QPoint to = before.contains(frame)
                     ? frame.topLeft() + (page.center() - before.center())
                     : page.center() - QPoint(frame.width() / 2, frame.height() / 2);
@@ -140,9 +138,9 @@ void placeBesideShownWindows([[maybe_unused]] QWidget& window)
     QList<QRect> shown;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != &window && other->isVisible() && !other->isMinimized())
-            shown.append(frameOnPage(*other).marginsAdded(gap));
+            shown.append(frameOnScreen(*other).marginsAdded(gap));
     }
-    const QRect frame = frameOnPage(window);
+    const QRect frame = frameOnScreen(window);
     if (const auto corner = placeBeside(frame.size(), shown, screen->availableGeometry()))
         moveFrame(window, frame.topLeft(), *corner);
 #endif

@@ -26,6 +26,10 @@ std::optional<QPoint> placeBeside(QSize frame, const QList<QRect>& shown, const 
 // the platform has no window manager of its own; elsewhere it leaves it where it is.
 void placeBesideShownWindows(QWidget& window);
 
+// WINDOW's frame as the platform has it now. The widget's own frame geometry keeps the margins it
+// had before the window was first shown: in the browser, before the page drew the title bar.
+QRect frameOnScreen(const QWidget& window);
+
 // Where a frame at FRAME goes to lie wholly inside AVAILABLE, moved as little as it can be: where
 // it is, if it lies inside already; against the top and left edges when it is larger.
 QPoint keptInside(const QRect& frame, const QRect& available);
