@@ -6,12 +6,13 @@
 # DevTools protocol: their screens, pixel ratios, touch and a mobile browser's handling of the
 # page's viewport; the site served from this machine's loopback, from a subfolder.
 # - phone upright, phone sideways and tablet: the main window, every tense window and the answer
-#   dialog lie wholly in view, the page neither scrolled nor zoomed in; a drill by taps and text
-#   inserted or composed word by word as a phone's keyboard does, right and wrong, each verdict
-#   logged; a long line typed moves nothing; a window dragged past the page's edge stops there;
-#   with the phone's keyboard up (the page shorter) the dialog stays in view; the field holds
-#   nothing at the second question and asks for no capitals, corrections or completions; the
-#   keyboard's Enter confirms, and the field gives the focus up on closing;
+#   dialog lie wholly in view, the page neither scrolled nor zoomed in, and zoomed out for the
+#   largest frame the program drew; a drill by taps and text inserted or composed word by word as
+#   a phone's keyboard does, right and wrong, each verdict logged; a long line typed moves
+#   nothing; a window dragged past the page's edge stops there; with the phone's keyboard up (the
+#   page shorter) the dialog stays in view; the field holds nothing at the second question and
+#   asks for no capitals, corrections or completions; the keyboard's Enter confirms, and the
+#   field gives the focus up on closing;
 # - a long press and a pinch leave the page as it was, and the next tap still presses; Help and
 #   About open in view, on top, and a tap on their close button closes them;
 # - the web app manifest passes Chromium's installability check;
@@ -266,6 +267,8 @@ checks = chromium.Checks(driver, os.path.join(out, "phone-failure.png"))
 fail, wait_for = checks.fail, checks.wait_for
 try:
     cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    cdp("Page.addScriptToEvaluateOnNewDocument", source="window.addEventListener("
+        "'conjugaison-largest-window', event => { window.toldLargest = event.detail; });")
     cdp("Emulation.setUserAgentOverride", userAgent=chromium.PHONE_USER_AGENT, platform="Linux armv8l")
     for profile, width, height, ratio, orientation in PROFILES:
         emulate(width, height, ratio, orientation)
@@ -278,11 +281,13 @@ try:
         tenses = [b for b in buttons(MAIN) if b.startswith("verbes")]
         if len(tenses) != 6:
             fail(f"{profile}: the main window has the tense buttons {tenses}")
+        frames = [windows()[MAIN][2:]]
         for number, tense in enumerate(tenses, 1):
             tap_button(MAIN, tense)
             wait_for("the main window hidden", lambda: MAIN not in windows())
             title = wait_for("a tense window", lambda: next(iter(windows()), None))
             in_view(title, profile)
+            frames.append(windows()[title][2:])
             verbs = [b for b in buttons(title) if b != "page accueil"]
             ask(profile, title, verbs[0], "x", "C'est mal", number)
             in_view(title, profile)
@@ -312,6 +317,11 @@ try:
             tap_button(title, "page accueil")
             window(MAIN)
             in_view(MAIN, profile)
+        # The page was zoomed out for the largest frame the program told it: the largest drawn.
+        told = js("return window.toldLargest;")
+        drawn = [max(f[0] for f in frames), max(f[1] for f in frames)]
+        if not told or abs(told["width"] - drawn[0]) > 1 or abs(told["height"] - drawn[1]) > 1:
+            fail(f"{profile}: the program told the page its largest frame is {told}, the largest drawn is {drawn}")
         # A long press on the window's background and a pinch on it: the page stays at its zoom,
         # and a tap still presses.
         scale = view()["scale"]
