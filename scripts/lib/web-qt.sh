@@ -16,11 +16,12 @@ web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n d
     g++ qt6-qpa-plugins libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
     orca at-spi2-core dbus-daemon)
 
-# The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and the widgets only the Windows
-# styles need off too (a tenth of the program's code is less to download): OpenGL ES stays on,
-# since the browser platform plugin draws through it; there are no threads, as a page served
-# without cross-origin isolation cannot have them. Qt's sources are named from their folder and its MIME
-# database is compressed with no time in it, for the same bytes on every machine.
+# The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and more that only the Windows
+# styles need or the program never shows (item views, tabs, completions, MIME types, rich text):
+# a fifth of the program's code is less to download. OpenGL ES stays on, since the browser
+# platform plugin draws through it; there are no threads, as a page served without cross-origin
+# isolation cannot have them. Qt's sources are named from their folder, for the same bytes on
+# every machine.
 web_qt_options=(
     -platform wasm-emscripten -qt-host-path /usr
     -release -static -optimize-size
