@@ -17,8 +17,10 @@ web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n d
     orca at-spi2-core dbus-daemon)
 
 # The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and more that only the Windows
-# styles need or the program never shows (item views, tabs, completions, MIME types, rich text):
-# a fifth of the program's code is less to download. OpenGL ES stays on, since the browser
+# styles need or the program never shows (item views, tabs, completions, MIME types, rich text and
+# Markdown, undo stacks, proxy models, calendars beside the Gregorian, the tray, the fast SHA-3):
+# a quarter of the program's code is less to download, and the standard icons go too
+# (packaging/web/qt/wasm-no-standard-icons.patch). OpenGL ES stays on, since the browser
 # platform plugin draws through it; there are no threads, as a page served without cross-origin
 # isolation cannot have them. Qt's sources are named from their folder, for the same bytes on
 # every machine.
@@ -31,7 +33,15 @@ web_qt_options=(
     -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-mainwindow
     -no-feature-toolbar -no-feature-style-stylesheet -no-feature-tableview
     -no-feature-treeview -no-feature-tabwidget -no-feature-tabbar -no-feature-completer
-    -no-feature-mimetype -no-feature-texthtmlparser
+    -no-feature-mimetype -no-feature-texthtmlparser -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-sha3-fast -no-feature-movie
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-commandlineparser
+    -no-feature-systemtrayicon -no-feature-filesystemwatcher -no-feature-filesystemmodel
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-listwidget
+    -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel -no-feature-splitter
+    -no-feature-sortfilterproxymodel -no-feature-identityproxymodel
+    -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
+    -no-feature-systemsemaphore -no-feature-desktopservices
     -unity-build
     -- -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
     -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
