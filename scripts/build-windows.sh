@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds Conjugaison for 64-bit Windows, from Debian packages alone, in a Debian 13 chroot made
-# with debootstrap (needs root or sudo; runs on Debian 12 and 13):
+# Builds Conjugaison for 64-bit Windows, from Debian packages alone, in a Debian 13 chroot unpacked
+# from its mmdebstrap image (needs root or sudo; runs on Debian 12 and 13):
 #   1. a small static Qt 6.8, cross-built with MinGW-w64 from Debian 13's own qt6-base source
 #      package, cached outside the clone (CONJUGAISON_CACHE, default /var/cache/conjugaison) and
 #      keyed by the Qt version and the configure options, so it is built once per machine;

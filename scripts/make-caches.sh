@@ -4,8 +4,8 @@
 #
 # Makes every cache that CI (.ci/run) and the release need, each only when missing, under
 # CONJUGAISON_CACHE (default /var/cache/conjugaison): the mmdebstrap images of Debian 12 and 13
-# (sbuild, autopkgtest, piuparts), their minimal chroots (the test command on a fresh system) and
-# reprotest's, the Windows and browser chroots with their cross-built Qts, and the chroot of the
+# (sbuild, autopkgtest, piuparts; the minimal one is unpacked for the test command on a fresh
+# system) and reprotest's chroot, the Windows and browser chroots with their cross-built Qts, and the chroot of the
 # desktops' dark settings. On a new machine with 2 cores this took 22 to 38 minutes, most of it
 # the two Qts (up to an hour on slower machines); when all is there, seconds.
 #   scripts/make-caches.sh      root or sudo
@@ -13,11 +13,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
-install_missing debootstrap
 for release in "${debian_releases[@]}"; do
     debian_image "$release" buildd >/dev/null
     debian_image "$release" minbase >/dev/null
-    base_chroot "$release" >/dev/null
     reprotest_chroot "$release" >/dev/null
 done
 "$repo/scripts/build-windows.sh" --qt-only

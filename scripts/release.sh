@@ -49,7 +49,7 @@ version="$(project_version)"
 started=$SECONDS
 echo "Conjugaison $version, commit $commit, into $out"
 
-install_missing debootstrap git
+install_missing git
 # One release at a time on this machine: the builds share their chroots.
 mkdir -p "$chroot_cache"
 exec 9>"$chroot_cache/.release.lock"

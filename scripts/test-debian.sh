@@ -19,7 +19,7 @@ source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
 dist="$(realpath "${1:-$repo/dist}")"
 version="$(project_version)"
-install_missing lintian autopkgtest piuparts dpkg-dev debootstrap uidmap
+install_missing lintian autopkgtest piuparts dpkg-dev uidmap
 logs="$repo/build-debian/tests"
 rm -rf "$logs"
 mkdir -p "$logs"

@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 source "$repo/scripts/lib/chroot.sh"
 become_root "$0" "$@"
 [ $# -gt 0 ] || { echo "usage: scripts/test-fresh.sh RELEASE..." >&2; exit 2; }
-install_missing debootstrap git
+install_missing git
 
 fresh=
 cleanup() {

@@ -1,43 +1,29 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Debian chroots for testing on other releases, made with debootstrap and cached outside the clone
-# (CONJUGAISON_CACHE, default /var/cache/conjugaison). Sourced after common.sh; needs root.
+# Debian systems to build and test in, as folders entered with chroot: each unpacked from the
+# release's mmdebstrap image and cached outside the clone (CONJUGAISON_CACHE, default
+# /var/cache/conjugaison). Sourced after common.sh; needs root.
+source "$repo/scripts/lib/images.sh"
 
 chroot_cache="$cache_root/chroots"
-chroot_mirror="${CONJUGAISON_MIRROR:-http://deb.debian.org/debian}"
 # Packages downloaded inside the chroots, one folder per release, kept between runs.
 apt_cache="$cache_root/apt"
 
-# base_chroot RELEASE: prints the path of a pristine minimal chroot of RELEASE, made once.
-base_chroot() {
-    local dir="$chroot_cache/$1-base"
-    if [ ! -f "$dir/.complete" ]; then
-        remove_chroot "$dir"
-        mkdir -p "$chroot_cache"
-        echo "Making a minimal Debian $1 chroot in $dir" >&2
-        debootstrap --variant=minbase "$1" "$dir" "$chroot_mirror" >"$chroot_cache/$1-debootstrap.log" 2>&1 || {
-            tail -n 20 "$chroot_cache/$1-debootstrap.log" >&2
-            return 1
-        }
-        # No daemons start inside the chroot while packages are installed.
-        printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
-        chmod 755 "$dir/usr/sbin/policy-rc.d"
-        touch "$dir/.complete"
-    fi
-    echo "$dir"
-}
-
-# copy_chroot RELEASE NAME: prints the path of a fresh copy of RELEASE's pristine chroot; a copy of
-# the same name kept from earlier is reused when KEEP=1 (its installed packages speed things up).
-# A copy's dpkg writes without syncing each file (dpkg_unsafe_io in common.sh): what gets
-# installed is the same, a third sooner.
+# copy_chroot RELEASE NAME: prints the path of a fresh system of RELEASE to enter with in_chroot,
+# unpacked from its minimal mmdebstrap image (scripts/lib/images.sh); a copy of the same name kept
+# from earlier is reused when KEEP=1 (its installed packages speed things up). A copy's dpkg writes
+# without syncing each file (dpkg_unsafe_io in common.sh): what gets installed is the same, a third
+# sooner; and no daemons start inside while packages are installed.
 copy_chroot() {
-    local base dir="$chroot_cache/$1-$2"
-    base="$(base_chroot "$1")"
+    local image dir="$chroot_cache/$1-$2"
+    image="$(debian_image "$1" minbase)"
     if [ "${KEEP:-0}" != 1 ] || [ ! -f "$dir/.complete" ]; then
         remove_chroot "$dir"
-        cp -a "$base" "$dir"
+        mkdir -p "$dir"
+        tar -xzf "$image" -C "$dir" --numeric-owner
+        printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
+        chmod 755 "$dir/usr/sbin/policy-rc.d"
         chroot "$dir" /bin/sh -c "$dpkg_unsafe_io"
     fi
     echo "$dir"

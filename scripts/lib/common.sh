@@ -11,6 +11,8 @@ shopt -s inherit_errexit
 # What is slow to make (images, chroots, cross-built Qts, downloaded packages) is kept here,
 # outside the clone, and made again when missing.
 cache_root="${CONJUGAISON_CACHE:-/var/cache/conjugaison}"
+# Where every Debian system made here gets its packages.
+debian_mirror="${CONJUGAISON_MIRROR:-http://deb.debian.org/debian}"
 # The Debian releases the program is built and tested on, by code name, and their numbers.
 debian_releases=(bookworm trixie)
 debian_number() {

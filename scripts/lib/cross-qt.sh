@@ -76,7 +76,6 @@ run_in_cross_chroot() {
     shift 2
     [ "${CONJUGAISON_IN_CHROOT:-}" = "$name" ] && return 0
     become_root "$@"
-    install_missing debootstrap
     quoted="$(printf '%q ' "$@")"
     in_cross_chroot "$name" "$mount" "$quoted"
     exit 0

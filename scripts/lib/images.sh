@@ -8,7 +8,6 @@
 #                                   package in (autopkgtest, piuparts)
 
 image_cache="$cache_root/images"
-debian_mirror="${CONJUGAISON_MIRROR:-http://deb.debian.org/debian}"
 
 debian_image() {
     local release="$1" variant="$2" name
