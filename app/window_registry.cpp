@@ -3,7 +3,6 @@
 
 #include "app/window_registry.h"
 
-#include "ui/frame_safe_close.h"
 #include "ui/window_placement.h"
 
 #include <QWidget>
@@ -34,7 +33,6 @@ QWidget* WindowRegistry::existing(WindowId id) const
 void WindowRegistry::show(WindowId id)
 {
     QWidget& w = window(id);
-    ++m_visibilityRequests[indexOf(id)];
     if (w.isMinimized())
         w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     // Not show(), which on some platforms (the browser) would give every window the whole screen:
@@ -51,11 +49,5 @@ void WindowRegistry::hide(WindowId id)
     QWidget* w = existing(id);
     if (!w)
         return;
-    // Where the hide has to wait for the window's last frame, showing the window again meanwhile
-    // calls it off.
-    const auto request = ++m_visibilityRequests[indexOf(id)];
-    ui::whenNoFrameInFlight(*w, [this, w, id, request] {
-        if (m_visibilityRequests[indexOf(id)] == request)
-            w->hide();
-    });
+    w->hide();
 }

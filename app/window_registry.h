@@ -38,5 +38,4 @@ private:
     ClosePolicy m_closePolicy; // outlives the windows it watches
     std::array<std::unique_ptr<QWidget>, kWindowCount> m_windows;
     std::array<bool, kWindowCount> m_shownBefore {};
-    std::array<unsigned, kWindowCount> m_visibilityRequests {}; // each show or hide counts one
 };

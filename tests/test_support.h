@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "drill/tense_window.h"
 #include "ui/form_window.h"
+#include "ui/platform/platform.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,18 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
+// A test's main, as QTEST_MAIN's, with the program's own application object: each test runs on
+// the platform as the program sets it up.
+#define CONJUGAISON_TEST_MAIN(TestObject)                                                          \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        ui::platform::Application app(argc, argv);                                                 \
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                         \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
 
 // Fails the test, naming the Debian package to install, when a font family the windows are drawn in
 // is missing: the comparisons after it would only show a fallback family's name.

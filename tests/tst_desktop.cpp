@@ -59,7 +59,6 @@ private Q_SLOTS:
 
 void TestDesktop::answerFieldIsReadable()
 {
-    ui::settleDesktopFont(); // as the program does at start
     QWidget parent;
     struct Seen
     {
@@ -333,5 +332,5 @@ void TestDesktop::verdictsReachAssistiveTechnology()
     QVERIFY(announcer->state().invisible);
 }
 
-QTEST_MAIN(TestDesktop)
+CONJUGAISON_TEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"

@@ -90,5 +90,5 @@ void TestDialogMemory::heapStaysFlatOverThousandsOfDialogs()
     QVERIFY2(perDialog < 512, qPrintable(u"the heap grew by %1 bytes per dialog"_s.arg(perDialog)));
 }
 
-QTEST_MAIN(TestDialogMemory)
+CONJUGAISON_TEST_MAIN(TestDialogMemory)
 #include "tst_dialog_memory.moc"

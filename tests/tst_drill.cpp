@@ -177,5 +177,5 @@ void TestDrill::verdictsStackOneLineApart()
     QVERIFY(surface.shownLines().back().at.y < ui::pixelsToTwips(surface.height()));
 }
 
-QTEST_MAIN(TestDrill)
+CONJUGAISON_TEST_MAIN(TestDrill)
 #include "tst_drill.moc"

@@ -181,5 +181,5 @@ void TestHostile::aMillionVerdicts()
         qPrintable(u"the heap grew by %1 bytes over %2 verdicts"_s.arg(growth).arg(kVerdicts)));
 }
 
-QTEST_MAIN(TestHostile)
+CONJUGAISON_TEST_MAIN(TestHostile)
 #include "tst_hostile.moc"

@@ -153,5 +153,5 @@ void TestInfoWindows::typedTextSurvivesCloseAndReopen()
     QCOMPARE(box.toPlainText(), typed);
 }
 
-QTEST_MAIN(TestInfoWindows)
+CONJUGAISON_TEST_MAIN(TestInfoWindows)
 #include "tst_info_windows.moc"

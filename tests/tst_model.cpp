@@ -271,5 +271,5 @@ void TestModel::randomSessions()
     qInfo("seed %u: %d steps agreed with the model", seed, steps);
 }
 
-QTEST_MAIN(TestModel)
+CONJUGAISON_TEST_MAIN(TestModel)
 #include "tst_model.moc"

@@ -202,5 +202,5 @@ void TestNavigation::tenseButtonLeavesHelpAndAboutVisible()
     QVERIFY(registry.window(WindowId::About).isVisible());
 }
 
-QTEST_MAIN(TestNavigation)
+CONJUGAISON_TEST_MAIN(TestNavigation)
 #include "tst_navigation.moc"

@@ -102,5 +102,5 @@ void TestScaling::verdictLinesFollowThePrintPosition()
     QCOMPARE(inkPerBand[kLines], 0); // nothing below the last line printed
 }
 
-QTEST_MAIN(TestScaling)
+CONJUGAISON_TEST_MAIN(TestScaling)
 #include "tst_scaling.moc"

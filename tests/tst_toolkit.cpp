@@ -209,5 +209,5 @@ void TestToolkit::keptInsideThePage()
     QCOMPARE(ui::keptInside(frame, QRect(0, 40, 800, 600)), corner);
 }
 
-QTEST_MAIN(TestToolkit)
+CONJUGAISON_TEST_MAIN(TestToolkit)
 #include "tst_toolkit.moc"

@@ -5,9 +5,10 @@
 // Russian: the answer dialog's Cancel reads "Отмена" (Qt's Russian keeps "OK"). Everything the
 // program itself writes stays exactly as it is.
 #include "test_support.h"
-#include "ui/toolkit_translations.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,7 +23,8 @@ private Q_SLOTS:
 void TestTranslations::dialogButtonsFollowTheDesktop()
 {
     QCOMPARE(QLocale().language(), QLocale::Russian);
-    QVERIFY2(ui::installToolkitTranslations(*qApp),
+    QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s)
+            || QFile::exists(u":/i18n/qtbase_ru.qm"_s),
         "no Russian translation of Qt: install qt6-translations-l10n");
 
     struct Seen
@@ -56,5 +58,5 @@ void TestTranslations::dialogButtonsFollowTheDesktop()
     QCOMPARE(buttonOf(window, u"Command14").text(), u"page accueil"_s);
 }
 
-QTEST_MAIN(TestTranslations)
+CONJUGAISON_TEST_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -194,5 +194,5 @@ void TestWindows::promptsNameTheVerb()
     }
 }
 
-QTEST_MAIN(TestWindows)
+CONJUGAISON_TEST_MAIN(TestWindows)
 #include "tst_windows.moc"

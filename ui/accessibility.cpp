@@ -3,14 +3,12 @@
 
 #include "ui/accessibility.h"
 
+#include "ui/platform/platform.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
 #include <QtGlobal>
-
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-#endif
 
 namespace ui {
 
@@ -37,39 +35,6 @@ void makeUnseen(QWidget& widget)
     widget.setGeometry(0, 0, 1, 1);
 }
 
-#ifdef Q_OS_WASM
-// In the browser Qt has no channel for announcements: the page holds a log that screen readers
-// follow (role "log", polite), and each line is added to it. It keeps the lines a learner could
-// still find on the page, the oldest going first.
-constexpr int kPageLogLines = 20;
-
-emscripten::val pageLog()
-{
-    return emscripten::val::global("document")
-        .call<emscripten::val>("getElementById", std::string("verdicts"));
-}
-
-void addToPageLog(const QString& spoken)
-{
-    emscripten::val log = pageLog();
-    if (log.isNull() || log.isUndefined())
-        return;
-    emscripten::val line = emscripten::val::global("document")
-                               .call<emscripten::val>("createElement", std::string("p"));
-    line.set("textContent", spoken.toStdString());
-    log.call<void>("appendChild", line);
-    while (log["childElementCount"].as<int>() > kPageLogLines)
-        log.call<void>("removeChild", log["firstElementChild"]);
-}
-
-void clearPageLog()
-{
-    emscripten::val log = pageLog();
-    if (!log.isNull() && !log.isUndefined())
-        log.set("textContent", std::string());
-}
-#endif
-
 } // namespace
 
 QString spokenForm(QStringView text)
@@ -77,17 +42,6 @@ QString spokenForm(QStringView text)
     QString spoken = text.toString();
     spoken.replace(u'`', u'\'');
     return spoken;
-}
-
-void prepareAccessibility()
-{
-#ifdef Q_OS_WASM
-    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
-#else
-    // GTK 3 leaves its bridge out when this is set as it starts; the program has no GTK widget
-    // for it to show.
-    qputenv("NO_AT_BRIDGE", "1");
-#endif
 }
 
 void installAccessibleRoles()
@@ -103,12 +57,11 @@ PrintedLines::PrintedLines(QWidget* parent)
     : QWidget(parent)
 {
     makeUnseen(*this);
-#ifdef Q_OS_WASM
-    // In the browser the page's verdict log holds the same lines, for a review of the page. In the
-    // window too, they would be read twice, and a screen reader would say them in place of the
-    // window's title as the focus comes back into it.
-    hide();
-#endif
+    // Where the page's verdict log holds the same lines, for a review of the page, they would be
+    // read twice, and a screen reader would say them in place of the window's title as the focus
+    // comes back into it.
+    if (platform::pageHoldsPrintedLines())
+        hide();
 }
 
 void PrintedLines::setLines(const QStringList& spoken, const QRect& area)
@@ -134,29 +87,18 @@ LineAnnouncer::LineAnnouncer(QWidget* parent)
 void LineAnnouncer::announce(const QString& spoken)
 {
     setAccessibleName(spoken);
-#ifdef Q_OS_WASM
-    addToPageLog(spoken);
-#endif
-    if (!QAccessible::isActive())
-        return; // no assistive technology listens: nothing to show it to
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt sends it to the platform's own announcement channel.
-    QAccessibleAnnouncementEvent event(window(), spoken);
-    QAccessible::updateAccessibility(&event);
-#else
+    if (platform::announce(*window(), spoken) || !QAccessible::isActive())
+        return; // said by the toolkit, or no assistive technology listens
     // A notification that appears is spoken at once ("notification C'est correct"); shown anew for
     // every line, so that the same verdict twice is heard twice.
     hide();
     show();
     m_goAway->start();
-#endif
 }
 
 void LineAnnouncer::silence()
 {
-#ifdef Q_OS_WASM
-    clearPageLog();
-#endif
+    platform::clearAnnouncements();
     m_goAway->stop();
     hide();
     setAccessibleName(QString());

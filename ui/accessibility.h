@@ -17,14 +17,6 @@ namespace ui {
 // accent ("C`est correct"); spoken, that is an apostrophe, not "C grave est".
 QString spokenForm(QStringView text);
 
-// Screen readers find the program as soon as it starts, as one application. On the desktop that
-// is Qt's: a platform theme that brings in another toolkit (the GTK theme loads GTK) would
-// otherwise also register that toolkit's bridge, a second, empty application of the same name,
-// which a screen reader or any client looking for the program may take for it and then wait in
-// vain for its windows. In the browser, Qt's support is switched on from the first window, with
-// no hidden button to press first. Call before the application object exists.
-void prepareAccessibility();
-
 // Gives the widgets below their roles: the printed lines a text, the announcer a notification.
 // Call once the application object exists; a second call does nothing.
 void installAccessibleRoles();

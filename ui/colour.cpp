@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/colour.h"
+#include "ui/platform/platform.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QStyleHints>
 
 #include <algorithm>
 #include <array>
@@ -100,26 +98,8 @@ QPalette lightPalette()
     palette.setColor(QPalette::Disabled, QPalette::Base, window);
     palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, disabledHighlight);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    palette.setColor(QPalette::Accent, highlight);
-    palette.setColor(QPalette::Disabled, QPalette::Accent, disabledHighlight);
-#endif
+    platform::setAccent(palette, highlight, disabledHighlight);
     return palette;
-}
-
-void keepLightColourScheme()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
-#endif
-    // A desktop theme that still hands out dark colours (GTK's under Qt 6.4, a theme that does not
-    // take the request above) has them replaced by the toolkit's own light ones. Either way the
-    // colours are set here once, so that a desktop turning dark later leaves the program as it is.
-    QPalette palette = QGuiApplication::palette();
-    if (palette.color(QPalette::Window).lightness()
-        < palette.color(QPalette::WindowText).lightness())
-        palette = lightPalette();
-    QApplication::setPalette(palette);
 }
 
 } // namespace ui

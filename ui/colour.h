@@ -40,10 +40,4 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The toolkit's own light colours, as Qt draws its widgets where the desktop chooses none.
 QPalette lightPalette();
 
-// The windows' colours are fixed and chosen for a light desktop: the toolkit's own colours (button
-// faces, text boxes, menus, the answer dialog) stay light under a dark desktop theme too, on every
-// desktop, and stay as they are if the desktop changes its theme while the program runs. Call once
-// the application object exists.
-void keepLightColourScheme();
-
 } // namespace ui

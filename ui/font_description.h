@@ -28,11 +28,4 @@ QFont toQFont(const FontDescription& description);
 // A fixed-pitch face at the desktop's text size, for text whose spaces must be countable.
 QFont fixedPitchFont();
 
-// Text that no window font covers (the answer dialog's prompt and buttons, the menus) is drawn in
-// the desktop's own font. Where the font database lacks that family (wine without its fonts), Qt
-// would draw in whichever family it lists first, a script face on one machine, a serif on another:
-// there the program uses the plain face it carries instead, at the desktop's size. Called once the
-// application object exists.
-void settleDesktopFont();
-
 } // namespace ui

@@ -4,7 +4,7 @@
 #include "ui/line_dialog.h"
 
 #include "ui/font_description.h"
-#include "ui/frame_safe_close.h"
+#include "ui/platform/platform.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -22,29 +22,9 @@ namespace {
 constexpr int kMaxLineLength = 32767;
 constexpr int kVisibleCharacters = 100;
 
-// Closes, by OK, Cancel, Enter, Escape or its frame, once no frame of its is in flight.
-class AnswerDialog : public QInputDialog
-{
-public:
-    using QInputDialog::QInputDialog;
-
-    void done(int result) override
-    {
-        if (std::exchange(m_closing, true))
-            return;
-        whenNoFrameInFlight(*this, [this, result] {
-            m_closing = false;
-            QInputDialog::done(result);
-        });
-    }
-
-private:
-    bool m_closing = false;
-};
-
 QInputDialog* makeDialog(QWidget* parent)
 {
-    auto* dialog = new AnswerDialog(parent);
+    auto* dialog = new QInputDialog(parent);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(kApplicationTitle.toString());
@@ -91,7 +71,10 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
     if (auto* field = dialog.findChild<QLineEdit*>())
         fitField(dialog, *field);
     m_answered = std::move(answered);
-#ifdef Q_OS_WASM
+    if (platform::dialogsWaitInTheirOwnLoop()) {
+        finish(dialog.exec() == QDialog::Accepted);
+        return;
+    }
     QObject::connect(
         &dialog, &QDialog::finished, &dialog,
         [this](int result) { finish(result == QDialog::Accepted); }, Qt::SingleShotConnection);
@@ -101,9 +84,6 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
     dialog.activateWindow();
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setFocus();
-#else
-    finish(dialog.exec() == QDialog::Accepted);
-#endif
 }
 
 void LineDialog::finish(bool confirmed)

@@ -3,19 +3,14 @@
 
 #include "ui/window_placement.h"
 
+#include "ui/platform/platform.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QMargins>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
-
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-#endif
 
 namespace ui {
 
@@ -63,74 +58,16 @@ QPoint keptInside(const QRect& frame, const QRect& available)
     return {x, y};
 }
 
-#ifdef Q_OS_WASM
-namespace {
-
 void moveFrame(QWidget& window, QPoint from, QPoint to)
 {
     if (to != from)
         window.move(window.pos() + (to - from));
 }
 
-void keepOnScreen(QWidget& window)
+void placeBesideShownWindows(QWidget& window)
 {
     const QScreen* screen = window.screen();
-    if (!screen || !window.isVisible())
-        return;
-    const QRect frame = frameOnScreen(window);
-    moveFrame(window, frame.topLeft(), keptInside(frame, screen->availableGeometry()));
-}
-
-class WindowsOnScreen : public QObject
-{
-public:
-    explicit WindowsOnScreen(QScreen& screen)
-        : QObject(&screen)
-        , m_page(screen.availableGeometry())
-    {
-        // The page grows and shrinks: each window keeps its place beside the page's centre (a
-        // window centred stays centred), and stays on the page.
-        connect(&screen, &QScreen::availableGeometryChanged, this, [this](const QRect& page) {
-            const QRect before = std::exchange(m_page, page);
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (!window->isVisible())
-                    continue;
-                // One that did not fit the page before goes to the middle of the larger one.
-                const QRect frame = frameOnScreen(*window);
-                const QPoint to = before.contains(frame)
-                    ? frame.topLeft() + (page.center() - before.center())
-                    : page.center() - QPoint(frame.width() / 2, frame.height() / 2);
-                moveFrame(*window, frame.topLeft(), to);
-                keepOnScreen(*window);
-            }
-        });
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
-            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
-                keepOnScreen(*widget);
-                // A window just shown may still be placed by the toolkit after its show event.
-                if (event->type() == QEvent::Show)
-                    QTimer::singleShot(0, widget, [widget] { keepOnScreen(*widget); });
-            }
-        }
-        return false;
-    }
-
-private:
-    QRect m_page;
-};
-
-} // namespace
-#endif
-
-void placeBesideShownWindows([[maybe_unused]] QWidget& window)
-{
-#ifdef Q_OS_WASM
-    const QScreen* screen = window.screen();
-    if (!screen)
+    if (platform::windowManagerPlacesWindows() || !screen)
         return;
     // A little of the page between two windows, where their frames' shadows fall.
     constexpr int kGap = 12;
@@ -143,29 +80,6 @@ void placeBesideShownWindows([[maybe_unused]] QWidget& window)
     const QRect frame = frameOnScreen(window);
     if (const auto corner = placeBeside(frame.size(), shown, screen->availableGeometry()))
         moveFrame(window, frame.topLeft(), *corner);
-#endif
-}
-
-void keepWindowsOnScreen()
-{
-#ifdef Q_OS_WASM
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        qApp->installEventFilter(new WindowsOnScreen(*screen));
-#endif
-}
-
-void tellPageLargestWindow([[maybe_unused]] QSize frame)
-{
-#ifdef Q_OS_WASM
-    using emscripten::val;
-    val detail = val::object();
-    detail.set("width", frame.width());
-    detail.set("height", frame.height());
-    val options = val::object();
-    options.set("detail", detail);
-    val::global("window").call<bool>("dispatchEvent",
-        val::global("CustomEvent").new_(std::string("conjugaison-largest-window"), options));
-#endif
 }
 
 } // namespace ui

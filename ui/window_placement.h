@@ -34,15 +34,7 @@ QRect frameOnScreen(const QWidget& window);
 // it is, if it lies inside already; against the top and left edges when it is larger.
 QPoint keptInside(const QRect& frame, const QRect& available);
 
-// In the browser the page is the screen, and there a window dragged past its edge by the title
-// bar, or left outside when the page grows smaller (a phone turned, its keyboard up), could no
-// longer be reached: from now on every window of the program is kept wholly on the page. On a
-// desktop the window manager decides, and this does nothing.
-void keepWindowsOnScreen();
-
-// Tells the page the largest frame, in pixels, of any window the program shows, so that a page
-// smaller than that (a phone's, a tablet's) is shown zoomed out to hold it whole. Only in the
-// browser.
-void tellPageLargestWindow(QSize frame);
+// Moves WINDOW by as much as takes its frame's corner FROM to TO.
+void moveFrame(QWidget& window, QPoint from, QPoint to);
 
 } // namespace ui

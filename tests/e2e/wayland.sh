@@ -2,24 +2,29 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The real program as a native Wayland client of a real compositor: weston, with its X11 backend,
-# runs as a window on a private X server, so that xdotool can type and click into it. The program
-# is started with WAYLAND_DISPLAY and without DISPLAY: it can only talk Wayland.
+# The real program in a Wayland session of a real compositor: weston, with its X11 backend, runs as
+# a window on a private X server, so that xdotool can type and click into it, and with XWayland, as
+# a desktop's session has it. The program is started as a desktop starts it there (WAYLAND_DISPLAY,
+# XDG_SESSION_TYPE=wayland, XWayland's DISPLAY, no QT_QPA_PLATFORM):
+# - with Qt 6.4 it runs as an X client of XWayland, and with later Qts as a native Wayland client
+#   (ui/platform/wayland.cpp);
 # - its main window shows in the compositor's output;
 # - from the keyboard alone: Space opens "verbes au present", Space opens the answer dialog, a
 #   right answer and a wrong one are confirmed with Enter, and both verdicts are painted, the
 #   wrong one shorter than the right one;
 # - the close button of the window's frame ends the program with status 0;
-# - a Qt program whose teardown never ends (ENDLESS_TEARDOWN) still ends, with its status, once the
-#   bound on its teardown is over (ui/bounded_exit.h).
-# Which window has the keyboard is what the compositor says: the program runs with WAYLAND_DEBUG,
-# and the compositor's wl_keyboard.enter events name the surface, whose title the program set.
+# - natively on Wayland, a Qt program whose teardown never ends (ENDLESS_TEARDOWN) still ends, with
+#   its status, once the bound on its teardown is over.
+# Which window has the keyboard is what the compositor says: natively, the program runs with
+# WAYLAND_DEBUG, and the compositor's wl_keyboard.enter events name the surface, whose title the
+# program set; through XWayland, the X input focus the compositor's window manager gave.
 #   wayland.sh PROGRAM XWIN ENDLESS_TEARDOWN
 source "$(dirname "$0")/../../scripts/lib/session.sh"
 app="$1"
 xwin="$2"
 endless_teardown="$3"
 command -v weston >/dev/null || fail "weston is not installed (scripts/test.sh installs it)"
+command -v Xwayland >/dev/null || fail "Xwayland is not installed (scripts/test.sh installs it)"
 start_x
 
 # A black desktop with no panel, no screen lock, no animations and no on-screen keyboard: whatever
@@ -41,16 +46,25 @@ INI
 mkdir -m 700 "$e2e_work/runtime"
 export XDG_RUNTIME_DIR="$e2e_work/runtime"
 socket=conjugaison-test
-spawn weston weston --config="$e2e_work/weston.ini" --backend=x11-backend.so --use-pixman \
+spawn weston weston --config="$e2e_work/weston.ini" --backend=x11-backend.so --use-pixman --xwayland \
     --width=1024 --height=768 --socket="$socket" --idle-time=0
 wait_for 20 "weston's socket" test -S "$XDG_RUNTIME_DIR/$socket"
+xwayland_listening() { grep -q 'xserver listening on display :[0-9]' "$e2e_work/weston.log"; }
+wait_for 20 "XWayland's display" xwayland_listening
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_work/weston.log" | head -n 1)
 compositor=$("$xwin" wait-mapped "Weston Compositor - screen0" 20000) || fail "no weston window"
 xdotool windowmove --sync "$compositor" 0 0 windowfocus --sync "$compositor"
 # The pointer is drawn in the output's top-left corner, where a new machine's weston may leave it:
 # nothing here may depend on where the pointer or the windows are.
 xdotool mousemove --window "$compositor" 0 0
 
-spawn app env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$app"
+qt_core="$(readlink -f "$(ldd "$app" | awk '/libQt6Core\.so/ { print $3 }')")"
+case "$qt_core" in
+*.so.6.[0-4].*) expected=xcb ;;
+*) expected=wayland ;;
+esac
+spawn app env -u QT_QPA_PLATFORM DISPLAY="$xwayland" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland \
+    WAYLAND_DEBUG=1 "$app"
 app_pid=$spawned
 
 # The title of the toplevel that has the keyboard now, read from the protocol log: which surface
@@ -89,7 +103,11 @@ keyboard_window() {
         END { if (focus in title) print title[focus] }
     ' "$e2e_work/app.log"
 }
-has_keyboard() { [ "$(keyboard_window)" = "$1" ]; }
+# Through XWayland: the name of the X window with the input focus.
+x_keyboard_window() { DISPLAY="$xwayland" xdotool getwindowfocus getwindowname 2>/dev/null; }
+has_keyboard() {
+    if [ "$expected" = xcb ]; then [ "$(x_keyboard_window)" = "$1" ]; else [ "$(keyboard_window)" = "$1" ]; fi
+}
 
 # shot NAME: a screenshot of the compositor's output; counts its pixels of the verdicts' colour,
 # RGB(0, 0, 192), and those that are not the black desktop.
@@ -105,11 +123,10 @@ window_painted() { shot now && [ "$shown_pixels" -gt 90000 ]; }
 # The window titled $1 has the keyboard, and the output shows more than $2 verdict pixels.
 verdicts_on() { has_keyboard "$1" && shot now && [ "$verdict_pixels" -gt "$2" ]; }
 key() { xdotool key --window "$compositor" "$@"; }
-# Whether the window with the keyboard shows all that was typed into it: the compositor has
-# delivered a key press for each of the $1 characters since that window took the keyboard, the
+# Natively, whether the window with the keyboard shows all that was typed into it: the compositor
+# has delivered a key press for each of the $1 characters since that window took the keyboard, the
 # program has committed a frame of that window after the last one, and the compositor has said the
-# frame is on screen. A person sees the line before confirming it; and Qt 6.4's Wayland plugin can
-# abort when a window goes away with a frame callback still in flight (fixed in later Qt).
+# frame is on screen. A person sees the line before confirming it.
 line_shown() {
     awk -v want="$1" '
         !/->/ && /wl_keyboard[@#][0-9]+\.enter\(/ {
@@ -132,15 +149,20 @@ line_shown() {
 }
 type_line() {
     xdotool type --window "$compositor" --delay 5 "$1"
-    wait_for 20 "the typed line on screen" line_shown "${#1}"
+    if [ "$expected" = wayland ]; then wait_for 20 "the typed line on screen" line_shown "${#1}"; fi
 }
 
 wait_for 20 "the main window with the keyboard" has_keyboard "la conjugaison"
 wait_for 20 "the main window painted" window_painted
 echo "PASS: the main window shows in the compositor"
-grep -qz '^DISPLAY=' "/proc/$app_pid/environ" && fail "the program can see an X server"
-grep -qzx "WAYLAND_DISPLAY=$socket" "/proc/$app_pid/environ" || fail "no WAYLAND_DISPLAY"
-echo "PASS: the program runs with WAYLAND_DISPLAY=$socket and no DISPLAY"
+on_x=$(DISPLAY="$xwayland" xwininfo -root -tree | grep -c '"la conjugaison"' || true)
+on_wayland=$(grep -c 'xdg_toplevel[@#][0-9]*\.set_title("la conjugaison")' "$e2e_work/app.log" || true)
+if [ "$expected" = xcb ]; then
+    [ "$on_x" -ge 1 ] && [ "$on_wayland" = 0 ] || fail "with $(basename "$qt_core") the main window is not an X client of XWayland (X: $on_x, Wayland: $on_wayland)"
+else
+    [ "$on_wayland" -ge 1 ] && [ "$on_x" = 0 ] || fail "with $(basename "$qt_core") the main window is not a native Wayland client (X: $on_x, Wayland: $on_wayland)"
+fi
+echo "PASS: with $(basename "$qt_core") in a Wayland session the program runs on $expected"
 
 key space # "verbes au present", the first button, has the focus
 wait_for 20 "the present window with the keyboard" has_keyboard present
@@ -158,39 +180,6 @@ wait_for 20 "the second verdict" verdicts_on present $((right + 50))
 both=$verdict_pixels
 [ $((both - right)) -lt "$right" ] || fail "the second verdict is not the shorter C\`est mal"
 echo "PASS: both verdicts painted ($right pixels, then $((both - right)) more)"
-
-# With Qt 6.4 (Debian 12), every window that went away (the main window, the dialog twice) waited
-# for the compositor's answer to its last frame: that Qt's Wayland plugin can abort the program when
-# a window goes with a frame in flight (ui/frame_safe_close.h). Later Qts need no wait. Prints how
-# many windows went, then how many of them too early.
-windows_gone() {
-    awk "$toplevel_surfaces"'
-        /-> wl_surface[@#][0-9]+\.frame\(/ {
-            match($0, /wl_surface[@#][0-9]+/); surface = substr($0, RSTART, RLENGTH)
-            match($0, /wl_callback[@#][0-9]+/); in_flight[surface] = substr($0, RSTART, RLENGTH)
-        }
-        !/->/ && /wl_callback[@#][0-9]+\.done\(/ {
-            match($0, /wl_callback[@#][0-9]+/); callback = substr($0, RSTART, RLENGTH)
-            for (surface in in_flight) if (in_flight[surface] == callback) delete in_flight[surface]
-        }
-        /-> xdg_toplevel[@#][0-9]+\.destroy\(/ {
-            match($0, /xdg_toplevel[@#][0-9]+/); surface = toplevel_surface[substr($0, RSTART, RLENGTH)]
-            gone++
-            if (surface in in_flight) early++
-        }
-        END { print gone + 0, early + 0 }
-    ' "$e2e_work/app.log"
-}
-qt_core="$(readlink -f "$(ldd "$app" | awk '/libQt6Core\.so/ { print $3 }')")"
-read -r gone early < <(windows_gone)
-[ "$gone" -ge 3 ] || fail "only $gone windows went away, where the main window and the dialog twice did"
-case "$qt_core" in
-*.so.6.[0-4].*)
-    [ "$early" = 0 ] || fail "$early of $gone windows went away with a frame in flight"
-    echo "PASS: none of the $gone windows that went away had a frame in flight"
-    ;;
-*) echo "PASS: $gone windows went away ($(basename "$qt_core") needs no wait for their frames)" ;;
-esac
 
 # Where the present window is: the largest region that is not black. The pointer, parked in the
 # output's bottom-right corner, stays a separate speck (or falls inside the window).
@@ -212,7 +201,12 @@ move_to_close() {
         mousemove --window "$compositor" $((x + w - 16)) $((y + 14))
     pointer_entered "$entered_before"
 }
-wait_for 10 "the pointer over the window's close button" move_to_close
+if [ "$expected" = wayland ]; then
+    wait_for 10 "the pointer over the window's close button" move_to_close
+else
+    # The compositor's own frame, with its close button at the top right too.
+    xdotool mousemove --window "$compositor" $((x + w - 20)) $((y + 13)) sleep 0.3
+fi
 xdotool click 1
 # Closing returns every buffer to the compositor, one round trip each; on a loaded machine that
 # has taken seconds.

@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // A Qt program whose teardown never ends, as the Wayland plugin's sometimes does
-// (ui/bounded_exit.h): its event loop returns 7, and the bound on its teardown, one second, must
-// end it with that status.
-#include "ui/bounded_exit.h"
+// (ui/platform/wayland.cpp): its event loop returns 7, and the bound on its teardown, one second,
+// must end it with that status.
+#include "ui/platform/platform.h"
 
-#include <QGuiApplication>
 #include <QTimer>
 #include <thread>
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    ui::platform::Application app(argc, argv);
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(7); });
-    const int status = QGuiApplication::exec();
-    ui::boundTeardown(status, std::chrono::seconds(1));
+    ui::platform::Application::run(std::chrono::seconds(1));
     std::this_thread::sleep_for(std::chrono::hours(1));
     return 0;
 }

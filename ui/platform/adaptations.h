@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The adaptations Application applies, one file each in this folder. Only platform.cpp calls them.
+#pragma once
+
+#include <chrono>
+
+class QCoreApplication;
+
+namespace ui::platform {
+
+// wayland.cpp: Qt 6.4's Wayland plugin, run through XWayland instead; the bound on the teardown.
+void runOldWaylandThroughXWayland();
+void boundTeardown(int status, std::chrono::milliseconds within);
+
+// accessibility_bridges.cpp: which bridges to screen readers start.
+void prepareAccessibilityBridges();
+
+// fonts.cpp: the fonts the program carries, and the desktop's font where it names one missing.
+void registerCarriedFonts();
+void settleDesktopFont();
+
+// toolkit_translations.cpp: Qt's own texts in the desktop's language.
+void installToolkitTranslations(QCoreApplication& app);
+
+// colour_scheme.cpp: light colours under a dark desktop.
+void keepLightColourScheme();
+
+// browser.cpp: every window kept wholly on the page.
+void keepWindowsOnScreen();
+
+} // namespace ui::platform

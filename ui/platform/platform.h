@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Conjugaison developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Everything the program does differently on one platform or with one version of Qt, in one
+// place. The rest of the program asks these functions, never which platform or Qt it runs on. Each
+// adaptation says what it works around and when it can go.
+#pragma once
+
+#include <QApplication>
+#include <QSize>
+#include <chrono>
+
+class QColor;
+class QPalette;
+class QWidget;
+
+namespace ui::platform {
+
+// What has to be settled before Qt's application object exists: which Qt platform plugin runs the
+// program and which accessibility bridges start. Only a base of Application.
+class Environment
+{
+protected:
+    Environment();
+};
+
+// The program's application object, made once by main and by every test: the environment first,
+// then Qt, then what each platform needs before the first window (the fonts the program carries,
+// the toolkit's translations, light colours, windows kept on a browser's page).
+class Application : private Environment, public QApplication
+{
+public:
+    Application(int& argc, char** argv);
+
+    // Tells a browser's page the largest frame of any window the program shows, so that a page
+    // smaller than that (a phone's) is shown zoomed out to hold it whole. Elsewhere does nothing.
+    static void fitPageTo(QSize largestFrame);
+
+    // Runs the event loop and returns its status; where Qt's teardown can hang (Wayland), the
+    // program ends with that status at most TEARDOWN_BOUND after the loop returned.
+    static int run(std::chrono::milliseconds teardownBound = std::chrono::seconds(10));
+};
+
+// Whether a dialog may wait for its answer in an event loop of its own (QDialog::exec()). The
+// browser cannot wait so: there the dialog is shown, and answers when it is dismissed.
+bool dialogsWaitInTheirOwnLoop();
+
+// Whether a window manager places new windows. In the browser there is none: Qt centres every
+// window on the page, and the program places its windows itself.
+bool windowManagerPlacesWindows();
+
+// Says SPOKEN to a screen reader through the toolkit's own channel for announcements, and, in the
+// browser, adds it to the page's log of verdicts. False where Qt has no such channel (before 6.8):
+// the caller then shows a notification of its own.
+bool announce(QWidget& window, const QString& spoken);
+// Empties the page's log of verdicts (in the browser; elsewhere does nothing).
+void clearAnnouncements();
+
+// Whether the page itself holds the printed lines for screen readers (the browser's verdict log),
+// so that the windows need not expose them a second time.
+bool pageHoldsPrintedLines();
+
+// Sets the palette's accent colours, where Qt has them (6.6 and later).
+void setAccent(QPalette& palette, const QColor& active, const QColor& disabled);
+
+} // namespace ui::platform
