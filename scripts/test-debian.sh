@@ -73,14 +73,15 @@ for release in "${debian_releases[@]}"; do
     checked "piuparts-$release" piuparts "${piuparts[@]}" "$deb"
     grep -o 'PASS: .*' "$logs/piuparts-$release.log" | sed 's/^/piuparts: /'
 
-    # reprotest builds in a chroot of the release, with the build dependencies installed first.
+    # reprotest builds in a chroot of the release, with the build dependencies installed first;
+    # the tests, which the package build above ran, are not run again for each of its builds.
     chroot="$(reprotest_chroot "$release")"
     rm -rf "$chroot/src"
     mkdir -p "$chroot/src"
     cp "$dsc" "$work/source/"conjugaison_*.tar.xz "$chroot/src/"
     checked "reprotest-$release" in_chroot "$chroot" --bind "$apt_cache/$release" /var/cache/apt/archives \
         "apt-get update -qq && apt-get build-dep -y -qq /src/$(basename "$dsc") >/dev/null &&
-         cd /src && reprotest --verbosity 1 --vary=-user_group,-domain_host --min-cpus=2 $(basename "$dsc") -- null"
+         cd /src && DEB_BUILD_OPTIONS=nocheck reprotest --verbosity 1 --vary=-user_group,-domain_host --min-cpus=2 $(basename "$dsc") -- null"
     sed -n 's/^INFO:reprotest:build "experiment-1": /reprotest: the second build: /p; /^No differences/p' \
         "$logs/reprotest-$release.log"
 done
