@@ -9,9 +9,11 @@
 # Prints a Markdown row. Reports; never fails on a figure.
 #   Usage: bench/dialog_memory.sh [DIALOGS]
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 dialogs="${1:-2000}"
 warm_up=300
+# shellcheck source=bench/session.sh
 source "$repo/bench/session.sh"
 
 steps() { # start title, the click that opens the tense window (or nothing), dialog step

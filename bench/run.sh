@@ -15,8 +15,10 @@
 #                                   profile (bench/web.py), in the chroot of scripts/build-web.sh
 #                                   (root or sudo; default 10 runs)
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 if [ "${1:-}" = --web ]; then
+    # shellcheck source=scripts/lib/web-qt.sh
     source "$repo/scripts/lib/web-qt.sh"
     run_in_web_chroot "$repo/bench/run.sh" "$@"
     "$repo/scripts/build-web.sh" >/dev/null
@@ -36,6 +38,7 @@ if [ "${1:-}" = --web ]; then
     exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$base" "${2:-10}"
 fi
 if [ "${1:-}" = --windows ]; then
+    # shellcheck source=scripts/lib/windows-qt.sh
     source "$repo/scripts/lib/windows-qt.sh"
     run_in_windows_chroot "$repo/bench/run.sh" "$@"
     shift
@@ -47,14 +50,17 @@ if [ "${1:-}" = --windows ]; then
         cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake "$linux" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
     cmake --build "$linux" --target xprobe -- --quiet
+    # shellcheck source=scripts/lib/session.sh
     source "$repo/scripts/lib/session.sh"
     work="$e2e_work"
+    # shellcheck source=scripts/lib/wine-session.sh
     source "$repo/scripts/lib/wine-session.sh"
     probe="$linux/bench/xprobe"
     ours=(wine "$repo/build-windows/conjugaison.exe")
     baseline=(wine "$repo/build-windows/bench_baseline.exe")
 else
     runs="${1:-20}"
+    # shellcheck source=bench/session.sh
     source "$repo/bench/session.sh"
     probe="$repo/build-bench/bench/xprobe"
     ours=("$repo/build-bench/conjugaison")
@@ -105,11 +111,11 @@ measure() { # name, steps, command...
 }
 
 echo "Measuring $runs interleaved runs of each program on $DISPLAY ..." >&2
-for i in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
     measure baseline baseline "${baseline[@]}"
     measure ours ours "${ours[@]}"
 done
-for i in 1 2 3; do measure used used "${ours[@]}"; done
+for _ in 1 2 3; do measure used used "${ours[@]}"; done
 
 # stats NAME KEY [FIRST|REST]: "median min max" of the values
 stats() {

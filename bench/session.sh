@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after common.sh, whose settings it uses
 #
 # Sourced by the benchmark scripts after scripts/common.sh: builds the programs and the probe,
 # starts a private Xvfb and session bus, and ends them however the benchmark ends (the end-to-end
@@ -7,6 +9,7 @@
 install_missing "${run_packages[@]}" xvfb dbus-daemon libxdamage-dev libxtst-dev
 build bench
 
+# shellcheck source=scripts/lib/session.sh
 source "$repo/scripts/lib/session.sh"
 work="$e2e_work"
 start_x

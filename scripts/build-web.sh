@@ -17,7 +17,9 @@
 #   scripts/build-web.sh --qt-only  only the Qt
 #   scripts/build-web.sh --strict   a warning in our code fails the build (the tests' build)
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/web-qt.sh
 source "$repo/scripts/lib/web-qt.sh"
 run_in_web_chroot "$repo/scripts/build-web.sh" "$@"
 

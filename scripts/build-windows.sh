@@ -16,7 +16,9 @@
 #   scripts/build-windows.sh --tests    also the test suite, for running under wine
 #   scripts/build-windows.sh --bench    also the benchmark's bare Qt baseline (bench/run.sh --windows)
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/windows-qt.sh
 source "$repo/scripts/lib/windows-qt.sh"
 run_in_windows_chroot "$repo/scripts/build-windows.sh" "$@"
 

@@ -10,7 +10,9 @@
 # the two Qts (up to an hour on slower machines); when all is there, seconds.
 #   scripts/make-caches.sh      root or sudo
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/debian-package.sh
 source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
 for release in "${debian_releases[@]}"; do

@@ -23,9 +23,13 @@
 #                                 second build, as reprotest (scripts/test-debian.sh) builds the
 #                                 Debian packages twice itself, under more variations
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/windows-qt.sh
 source "$repo/scripts/lib/windows-qt.sh"
+# shellcheck source=scripts/lib/web-qt.sh
 source "$repo/scripts/lib/web-qt.sh"
+# shellcheck source=scripts/lib/debian-package.sh
 source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
 debian_packages=yes

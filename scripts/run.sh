@@ -4,6 +4,7 @@
 #
 # Installs what is missing, builds Conjugaison and starts it.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 install_missing "${run_packages[@]}"
 [ -f "$repo/build/CMakeCache.txt" ] || configure default

@@ -7,6 +7,7 @@
 # docs/. With ALL=1 it also visits the five other tense windows. Installs what it needs.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 out="$(realpath -m "${1:-$repo/docs}")"
 
@@ -15,6 +16,7 @@ build default
 mkdir -p "$out"
 
 # A private X server and the program, both ended however this script ends.
+# shellcheck source=scripts/lib/session.sh
 source "$repo/scripts/lib/session.sh"
 start_x
 spawn app env QT_QPA_PLATFORM=xcb "$repo/build/conjugaison"

@@ -14,7 +14,9 @@
 # build-debian/tests.
 #   scripts/test-debian.sh [DIST]      root or sudo; DIST defaults to dist/
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/debian-package.sh
 source "$repo/scripts/lib/debian-package.sh"
 become_root "$0" "$@"
 dist="$(realpath "${1:-$repo/dist}")"

@@ -10,7 +10,9 @@
 #   scripts/test-desktops.sh               the test
 #   scripts/test-desktops.sh --chroot-only only the chroot (scripts/make-caches.sh)
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/cross-qt.sh
 source "$repo/scripts/lib/cross-qt.sh"
 desktop_packages=("${run_packages[@]}" xvfb xauth x11-utils xdotool dbus-daemon imagemagick python3
     qt6-gtk-platformtheme plasma-integration breeze

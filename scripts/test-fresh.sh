@@ -10,7 +10,9 @@
 # The minimal chroots and the downloaded packages are cached under CONJUGAISON_CACHE (default
 # /var/cache/conjugaison); each run works in a new copy, removed afterwards.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/chroot.sh
 source "$repo/scripts/lib/chroot.sh"
 become_root "$0" "$@"
 [ $# -gt 0 ] || { echo "usage: scripts/test-fresh.sh RELEASE..." >&2; exit 2; }

@@ -9,6 +9,7 @@
 # time with another path, time, file order, locale, umask and more.
 #   scripts/test-reproducible.sh      root or sudo
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 become_root "$0" "$@"
 other="$(mktemp -d /var/tmp/conjugaison-again.XXXXXX)"
@@ -23,7 +24,7 @@ git -C "$other/clone" checkout -q "$(git -C "$repo" rev-parse HEAD)"
 "$other/clone/scripts/release.sh" --without-debian-packages "$other/dist"
 
 echo "== The two releases, file by file"
-if ! diff <(cd "$repo/dist" && ls | grep -v '\.deb$') <(cd "$other/dist" && ls); then
+if ! diff <(cd "$repo/dist" && for f in *; do [[ $f == *.deb ]] || echo "$f"; done) <(cd "$other/dist" && ls); then
     echo "FAIL: the two releases are not the same files"
     exit 1
 fi

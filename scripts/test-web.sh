@@ -12,7 +12,9 @@
 # build-web/browser/.
 #   scripts/test-web.sh [DIST]
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/web-qt.sh
 source "$repo/scripts/lib/web-qt.sh"
 dist="${1:+$(realpath "$1")}"
 run_in_web_chroot "$repo/scripts/test-web.sh" "$@"

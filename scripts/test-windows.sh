@@ -15,7 +15,9 @@
 # The X server, the window manager and the wine server are ended however the run ends.
 #   scripts/test-windows.sh [DIST]
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/windows-qt.sh
 source "$repo/scripts/lib/windows-qt.sh"
 downloads="$(realpath "${1:-$repo/build-windows}")"
 run_in_windows_chroot "$repo/scripts/test-windows.sh" "$@"
@@ -28,7 +30,9 @@ linux="$repo/build-windows-linux"
     cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$linux" --target conjugaison xwin -- --quiet
 
+# shellcheck source=scripts/lib/session.sh
 source "$repo/scripts/lib/session.sh"
+# shellcheck source=scripts/lib/wine-session.sh
 source "$repo/scripts/lib/wine-session.sh"
 (cd "$repo/build-windows" && ctest --output-on-failure)
 bash "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows" "$linux/tests/xwin" "$downloads"

@@ -6,6 +6,7 @@
 # then in an AddressSanitizer + UndefinedBehaviorSanitizer build (leaks included). Widget tests
 # run on Qt's offscreen platform; each end-to-end test starts a private Xvfb of its own.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 install_missing "${run_packages[@]}" "${test_packages[@]}"
 

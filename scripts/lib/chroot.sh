@@ -1,9 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154 # sourced after common.sh, whose settings it uses; its
+# variables are for the scripts that source it
 #
 # Debian systems to build and test in, as folders entered with chroot: each unpacked from the
 # release's mmdebstrap image and cached outside the clone (CONJUGAISON_CACHE, default
 # /var/cache/conjugaison). Sourced after common.sh; needs root.
+# shellcheck source=scripts/lib/images.sh
 source "$repo/scripts/lib/images.sh"
 
 chroot_cache="$cache_root/chroots"

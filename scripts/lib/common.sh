@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # its variables are for the scripts that source it
 #
 # Sourced by every script: where the repository and the caches are, which Debian releases the
 # project is built and tested on, how a script becomes root, how it installs what is missing, how it
@@ -30,9 +32,9 @@ run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6
     libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, the accessibility bus and a client of it,
 # GTK's platform theme, a Wayland compositor with XWayland and screenshots of it, the launcher
-# and licence validators, the formatter.
+# and licence validators, the formatter and shellcheck.
 test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme weston xwayland
-    imagemagick desktop-file-utils appstream reuse clang-format git)
+    imagemagick desktop-file-utils appstream reuse clang-format shellcheck git)
 
 # Run as root inside a throwaway system (a test chroot, an autopkgtest testbed):
 # dpkg then no longer syncs each file it writes, which is a third of the time of a large install.

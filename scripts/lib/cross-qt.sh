@@ -1,5 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154 # sourced after common.sh, whose settings it uses; its
+# variables are for the scripts that source it
 #
 # What the Windows and the browser builds share: a Debian 13 chroot of their own, kept outside the
 # clone with the packages each needs, and a small static Qt cross-built in it from the very
@@ -10,6 +13,7 @@
 # out of the chroot; the cached Qts at one fixed path, so that wherever a machine keeps its cache,
 # the Qt and the program are the same bytes (a static Qt keeps its own path inside the program).
 
+# shellcheck source=scripts/lib/chroot.sh
 source "$repo/scripts/lib/chroot.sh"
 
 cross_release=trixie

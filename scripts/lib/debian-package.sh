@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after common.sh, whose settings it uses
 #
 # The Debian package, built with Debian's own tools from a source archive of the project
 # (`git archive`, which holds debian/). Sourced after common.sh; needs root.
@@ -9,7 +11,9 @@
 #                                   builds the binary packages for RELEASE with sbuild, in a fresh
 #                                   image of that release, into OUT
 #   reprotest_chroot RELEASE        prints the path of a chroot of RELEASE with reprotest, made once
+# shellcheck source=scripts/lib/images.sh
 source "$repo/scripts/lib/images.sh"
+# shellcheck source=scripts/lib/chroot.sh
 source "$repo/scripts/lib/chroot.sh"
 
 debian_source() {

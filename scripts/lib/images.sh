@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after common.sh, whose settings it uses
 #
 # Debian images made by mmdebstrap, without root inside (unshare), kept under the cache and made
 # again when missing. Sourced after common.sh; needs root.

@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # its variables are for the scripts that source it
 #
 # Sourced by the end-to-end scripts. Each test owns what it starts: a work folder, its own X
 # server, and every process it starts through `spawn`. All of it is ended when the test ends, by
@@ -123,7 +125,8 @@ start_x() {
         3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 </dev/null &
     e2e_pids+=("$!")
     wait_for 20 "the X server's start" grep -q . "$e2e_work/display"
-    export DISPLAY=":$(head -n 1 "$e2e_work/display")"
+    DISPLAY=":$(head -n 1 "$e2e_work/display")"
+    export DISPLAY
 }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }

@@ -1,11 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after common.sh, whose settings it uses
 #
 # The browser build's tools and its Qt for WebAssembly, in a Debian 13 chroot of
 # scripts/lib/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
 # host tools of the same version as the Qt cross-built, and Debian's chromium with its driver to
 # test the page in, with the Linux program of the same commit on an X server to compare its look
 # with, and the Orca screen reader to hear it with. Sourced after common.sh.
+# shellcheck source=scripts/lib/cross-qt.sh
 source "$repo/scripts/lib/cross-qt.sh"
 
 web_qt_mount=/opt/web-qt
@@ -43,7 +46,7 @@ web_qt_options=(
     -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-desktopservices
     -unity-build
-    -- -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
+    -- "-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase" "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase"
     -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 

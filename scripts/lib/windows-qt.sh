@@ -1,9 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after common.sh, whose settings it uses
 #
 # The Windows build's tools and its cross-built Qt, in the Debian 13 chroot of scripts/lib/cross-qt.sh:
 # there Debian's Qt host tools are 6.8, the version of the Qt that is cross-built, and MinGW-w64 12
 # has the UI Automation and Direct3D headers Qt 6.8 needs. Sourced after common.sh.
+# shellcheck source=scripts/lib/cross-qt.sh
 source "$repo/scripts/lib/cross-qt.sh"
 
 windows_qt_mount=/opt/windows-qt
@@ -35,8 +38,8 @@ run_in_windows_chroot() { run_in_cross_chroot windows "$windows_qt_mount" "$@"; 
 # Qt's own sources are named from their folder, not from where they were built; its MIME database
 # is compressed by gzip -n, with no time in its header (CMake's own archiving writes the time of
 # the build there, so that two machines' Qts would differ).
-windows_qt_cmake_options=(-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
-    -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase -DQT_AVOID_CMAKE_ARCHIVING_API=ON)
+windows_qt_cmake_options=("-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase"
+    "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase" -DQT_AVOID_CMAKE_ARCHIVING_API=ON)
 
 # windows_qt_prefix: where the Qt is, inside the chroot; keyed by what makes it.
 windows_qt_prefix() {

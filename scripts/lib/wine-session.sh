@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after scripts/lib/session.sh, whose variables it uses
 #
 # Sourced after scripts/lib/session.sh: a private Xvfb with a window manager and one wine server in a
 # fresh wine prefix under $e2e_work, all ended however the caller ends.

@@ -17,7 +17,9 @@
 # and the menu bar and the dialog must be light.
 #   dark_desktop.sh PROGRAM XWIN PLAIN
 # The screenshots stay in the build folder's dark-desktop/.
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
+# shellcheck source=tests/look/walk.sh
 source "$(dirname "$0")/../look/walk.sh"
 program="$1"
 look_xwin="$2"

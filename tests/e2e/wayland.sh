@@ -19,6 +19,7 @@
 # WAYLAND_DEBUG, and the compositor's wl_keyboard.enter events name the surface, whose title the
 # program set; through XWayland, the X input focus the compositor's window manager gave.
 #   wayland.sh PROGRAM XWIN ENDLESS_TEARDOWN
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
 app="$1"
 xwin="$2"

@@ -8,6 +8,7 @@
 #   whether or not Help or About is open;
 # - closing Help or About only hides it: the program goes on, with its window still on screen.
 #   window_lifecycle.sh PROGRAM XWIN
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
 app="$1"
 xwin="$2"

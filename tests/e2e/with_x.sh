@@ -6,6 +6,7 @@
 #   with_x.sh COMMAND [ARGUMENTS...]
 # The test runs in a process group of its own, so that anything it leaves running (a bus daemon
 # started on demand, say) is ended with the server.
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
 start_x
 setsid "$@" </dev/null &

@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # sourced after scripts/lib/session.sh, whose variables it uses
 #
 # Sourced after scripts/lib/session.sh, with an X server in $DISPLAY: walks a program the way the look
 # comparisons do, taking a screenshot of each of its windows once it has stopped changing.

@@ -6,7 +6,9 @@
 # walked on a private X server with a window manager, as the Windows comparison walks them.
 #   linux_look.sh PROGRAM XWIN OUTPUT_DIR
 # leaves OUTPUT_DIR/linux-*.png (tests/look/walk.sh).
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
+# shellcheck source=tests/look/walk.sh
 source "$(dirname "$0")/../look/walk.sh"
 start_x
 start_window_manager

@@ -12,6 +12,7 @@
 # - the portable zip, unpacked, holds the program and its licences, and the program starts.
 # The installer and the zip are the build folder's, or a release's (scripts/release.sh) from DIST.
 #   e2e_wine.sh BUILD_WINDOWS_DIR XWIN [DIST]
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
 build="$1"
 xwin="$2"

@@ -9,7 +9,9 @@
 # dialog's words are read off both.
 #   same_look.sh LINUX_PROGRAM WINDOWS_PROGRAM XWIN OUTPUT_DIR
 # The screenshots stay in OUTPUT_DIR, linux-*.png beside windows-*.png.
+# shellcheck source=scripts/lib/session.sh
 source "$(dirname "$0")/../../scripts/lib/session.sh"
+# shellcheck source=tests/look/walk.sh
 source "$(dirname "$0")/../look/walk.sh"
 linux_program="$1"
 windows_program="$2"
