@@ -24,9 +24,13 @@ steps() { # start title, the click that opens the tense window (or nothing), dia
     for _ in $(seq "$dialogs"); do echo "$3"; done
     echo "anon end"
 }
-steps baseline "" "dialog baseline 112 148 561 Baseline" >"$work/baseline.steps"
-steps "la conjugaison" $'click "la conjugaison" 112 148 561\nexpect present' \
-    "dialog present 228 320 574 Conjugaison" >"$work/ours.steps"
+# Where to click, from the program's own windows (tests/button_table.cmake): the present tense's
+# opener on the main window (whose shape the baseline has) and its first verb.
+main_height=$(cat "$repo/build-bench/main_client_height.txt")
+read -r _ open_x open_y present_height verb_x verb_y _ <"$repo/build-bench/buttons.txt"
+steps baseline "" "dialog baseline $open_x $open_y $main_height Baseline" >"$work/baseline.steps"
+steps "la conjugaison" "click \"la conjugaison\" $open_x $open_y $main_height"$'\nexpect present' \
+    "dialog present $verb_x $verb_y $present_height Conjugaison" >"$work/ours.steps"
 
 per_dialog() { # steps, program: KB per dialog between the warm-up and the end
     timeout 1800 "$repo/build-bench/bench/xprobe" "$work/$1.steps" -- "$2" 2>>"$work/errors" |

@@ -49,13 +49,14 @@ if [ "${1:-}" = --windows ]; then
     [ -f "$linux/CMakeCache.txt" ] ||
         cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake "$linux" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
-    cmake --build "$linux" --target xprobe -- --quiet
+    cmake --build "$linux" --target xprobe button_table_files -- --quiet
     # shellcheck source=scripts/lib/session.sh
     source "$repo/scripts/lib/session.sh"
     work="$e2e_work"
     # shellcheck source=scripts/lib/wine-session.sh
     source "$repo/scripts/lib/wine-session.sh"
     probe="$linux/bench/xprobe"
+    table="$linux"
     ours=(wine "$repo/build-windows/conjugaison.exe")
     baseline=(wine "$repo/build-windows/bench_baseline.exe")
 else
@@ -63,39 +64,44 @@ else
     # shellcheck source=bench/session.sh
     source "$repo/bench/session.sh"
     probe="$repo/build-bench/bench/xprobe"
+    table="$repo/build-bench"
     ours=("$repo/build-bench/conjugaison")
     baseline=("$repo/build-bench/bench/bench_baseline")
 fi
 clicks=11 # the first click of a run, then ten more
+# Where to click, from the program's own windows (tests/button_table.cmake); the baseline has the
+# main window's shape. The present tense's row first: its opener, height, first verb and return.
+main_height=$(cat "$table/main_client_height.txt")
+read -r _ open_x open_y present_height verb_x verb_y return_x return_y <"$table/buttons.txt"
 
 {
     echo "start baseline"
     echo "rss startup"
-    for _ in $(seq $clicks); do echo "dialog baseline 112 148 561 Baseline"; done
+    for _ in $(seq $clicks); do echo "dialog baseline $open_x $open_y $main_height Baseline"; done
 } >"$work/baseline.steps"
 {
     echo "start la conjugaison"
     echo "rss startup"
-    echo 'click "la conjugaison" 112 148 561'
+    echo "click \"la conjugaison\" $open_x $open_y $main_height"
     echo "expect present"
-    for _ in $(seq $clicks); do echo "dialog present 228 320 574 Conjugaison"; done
+    for _ in $(seq $clicks); do echo "dialog present $verb_x $verb_y $present_height Conjugaison"; done
 } >"$work/ours.steps"
 # All nine windows and 100 verdicts: each tense window there and back, 100 answers cancelled on
 # the présent window (each prints "C`est mal"), then About and Help.
 {
     echo "start la conjugaison"
     while read -r title tx ty h _ _ rx ry; do
-        echo "click \"la conjugaison\" $tx $ty 561"
+        echo "click \"la conjugaison\" $tx $ty $main_height"
         echo "expect ${title//_/ }"
         echo "sleep 50"
         echo "click \"${title//_/ }\" $rx $ry $h"
         echo "expect la conjugaison"
         echo "sleep 50"
-    done < <(grep -v '^#' "$repo/tests/e2e/buttons.txt")
-    echo 'click "la conjugaison" 112 148 561'
+    done <"$table/buttons.txt"
+    echo "click \"la conjugaison\" $open_x $open_y $main_height"
     echo "expect present"
-    for _ in $(seq 100); do echo "dialog present 228 320 574 Conjugaison"; done
-    echo "click present 532 504 574"
+    for _ in $(seq 100); do echo "dialog present $verb_x $verb_y $present_height Conjugaison"; done
+    echo "click present $return_x $return_y $present_height"
     echo "expect la conjugaison"
     echo 'click "la conjugaison" 45 9 0'
     echo "expect О программе"

@@ -33,11 +33,11 @@ fi
 linux="$repo/build-web-linux"
 [ -f "$linux/CMakeCache.txt" ] ||
     cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$linux" --target conjugaison xwin -- --quiet
+cmake --build "$linux" --target conjugaison xwin button_table_files -- --quiet
 shots="$repo/build-web/browser"
 rm -rf "$shots"
 bash "$repo/tests/web/linux_look.sh" "$linux/conjugaison" "$linux/tests/xwin" "$shots"
-/usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$shots"
+/usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$shots" "$linux"
 bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/with_orca.py" "$site" "$shots"
 /usr/bin/python3 "$repo/tests/web/on_phone.py" "$site" "$shots"
 /usr/bin/python3 "$repo/tests/web/loading.py" "$site" "$shots"

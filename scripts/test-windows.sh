@@ -28,7 +28,7 @@ run_in_windows_chroot "$repo/scripts/test-windows.sh" "$@"
 linux="$repo/build-windows-linux"
 [ -f "$linux/CMakeCache.txt" ] ||
     cmake -S "$repo" -B "$linux" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$linux" --target conjugaison xwin -- --quiet
+cmake --build "$linux" --target conjugaison xwin button_table_files -- --quiet
 
 # shellcheck source=scripts/lib/session.sh
 source "$repo/scripts/lib/session.sh"

@@ -23,6 +23,7 @@ source "$(dirname "$0")/../../scripts/lib/session.sh"
 source "$(dirname "$0")/../look/walk.sh"
 program="$1"
 look_xwin="$2"
+use_button_table "$(dirname "$(dirname "$look_xwin")")"
 plain_window="$3"
 out="$(dirname "$program")/dark-desktop"
 compare="$look_dir/compare_look.py"
@@ -65,9 +66,9 @@ shots() {
     window "$main" >/dev/null
     [ "$library" = - ] || loaded "$pid" "$library" || fail "$label: the theme's plugin $library is not loaded"
     shot "$main" "$out/$label-main.png"
-    click "$main" 112 148 "$main_client_height"
+    click "$main" "$present_opener_x" "$present_opener_y" "$main_client_height"
     window present >/dev/null
-    click present 228 320 574
+    click present "$present_verb_x" "$present_verb_y" "$present_height"
     answer_wrong "$out/$label-dialog.png"
     shot present "$out/$label-present.png"
     "$look_xwin" close present

@@ -37,11 +37,13 @@ click() {
 menu_height() {
     local id
     id=$(window "$main")
-    echo $(($(xwininfo -id "$id" | awk '/Height:/ {print $2}') - 561))
+    echo $(($(xwininfo -id "$id" | awk '/Height:/ {print $2}') - $(cat "$(dirname "$app")/main_client_height.txt")))
 }
 
 open_present() {
-    click "$main" 112 $(($(menu_height) + 148)) # "verbes au present"
+    local x y
+    read -r _ x y _ <"$(dirname "$app")/buttons.txt" # the present tense's opener
+    click "$main" "$x" $(($(menu_height) + y))
     window present >/dev/null
     "$xwin" wait-unmapped "$main" 5000 || fail "the main window stayed visible beside present"
 }
@@ -120,7 +122,7 @@ while read -r title tx ty _ vx vy rx ry; do
     click "$title" "$rx" "$ry"
     window "$main" >/dev/null
     "$xwin" wait-unmapped "$title" 5000 || fail "$title stayed on screen beside the main window"
-done < <(grep -v '^#' "$(dirname "$0")/buttons.txt")
+done <"$(dirname "$app")/buttons.txt"
 open_menu_window 130 помощь
 open_menu_window 45 "О программе"
 "$xwin" close "$main"

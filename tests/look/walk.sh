@@ -1,18 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # sourced after scripts/lib/session.sh, whose variables it uses
+# shellcheck disable=SC2034,SC2154 # sourced after scripts/lib/session.sh, whose variables it
+# uses; its variables are for the scripts that source it
 #
 # Sourced after scripts/lib/session.sh, with an X server in $DISPLAY: walks a program the way the look
 # comparisons do, taking a screenshot of each of its windows once it has stopped changing.
 #   walk OUT XWIN LABEL COMMAND...
 # starts COMMAND and leaves in OUT: LABEL-main.png; LABEL-dialog.png, the answer dialog with a line
 # typed in it; LABEL-TITLE.png of every tense window with a wrong answer's verdict on it
-# (tests/e2e/buttons.txt); LABEL-about.png and LABEL-help.png; then
+# (the build's button table, beside XWIN's folder); LABEL-about.png and LABEL-help.png; then
 # closes the main window and expects the program to end with status 0.
 look_dir="$(dirname "${BASH_SOURCE[0]}")"
 main="la conjugaison"
-main_client_height=561
+
+# use_button_table BUILD: the table BUILD wrote from the program's own windows
+# (tests/button_table.cmake): $look_buttons, $main_client_height, and the row of the present tense's window:
+# $present_opener_x and _y (its button on the main window), $present_height, $present_verb_x and _y.
+use_button_table() {
+    look_buttons="$1/buttons.txt"
+    main_client_height=$(cat "$1/main_client_height.txt")
+    read -r _ present_opener_x present_opener_y present_height present_verb_x present_verb_y _ <"$look_buttons"
+}
 dialog_line="je vais tu vas il va"
 
 window() { "$look_xwin" wait-mapped "$1" 30000 || fail "no window titled $1 ($(on_screen "$1"))"; }
@@ -65,6 +74,7 @@ answer_wrong() {
 walk() {
     local out="$1" label="$3" pid menu entries title tx ty ch vx vy rx ry
     look_xwin="$2"
+    use_button_table "$(dirname "$(dirname "$look_xwin")")"
     shift 3
     mkdir -p "$out"
     rm -f "$out/$label-dialog.png"
@@ -83,7 +93,7 @@ walk() {
         shot "$title" "$out/$label-$title.png"
         click "$title" "$rx" "$ry" "$ch"
         "$look_xwin" wait-unmapped "$title" 10000 || fail "$label: $title did not close"
-    done <"$look_dir/../e2e/buttons.txt"
+    done <"$look_buttons"
     # The menu bar's entries, left to right: About, then Help.
     menu=$(($(height_of "$main") - main_client_height))
     read -r -a entries < <(python3 "$look_dir/compare_look.py" menu "$out/$label-main.png" "$menu")

@@ -23,7 +23,9 @@
 #   no capitals, corrections or completions, is empty each time it opens (the page's own element
 #   too), and gives the focus back to the verb button when it closes.
 # Screenshots of each step go to OUT, browser-*.png beside linux-*.png.
-#   in_browser.py SITE OUT
+#   in_browser.py SITE OUT LINUX-BUILD
+# where LINUX-BUILD is the Linux program's build, whose button table (tests/button_table.cmake)
+# says where to click.
 import os
 import subprocess
 import sys
@@ -34,12 +36,13 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-site, out = sys.argv[1], sys.argv[2]
+site, out, linux_build = sys.argv[1], sys.argv[2], sys.argv[3]
 os.makedirs(out, exist_ok=True)
 here = os.path.dirname(os.path.abspath(__file__))
 COMPARE_LOOK = os.path.join(here, "..", "look", "compare_look.py")
 MAIN = "la conjugaison"
-MAIN_CLIENT_HEIGHT = 561
+with open(os.path.join(linux_build, "main_client_height.txt"), encoding="utf-8") as height:
+    MAIN_CLIENT_HEIGHT = int(height.read())
 RIGHT = "je vais tu vas il va nous allons vous allez ils vont"
 
 
@@ -47,7 +50,7 @@ def tense_windows():
     """Where to click, in pixels from a client area's top-left, one tense window a row: its title,
     the main window's button that opens it, its client height, its first verb and its return."""
     rows = []
-    with open(os.path.join(here, "..", "e2e", "buttons.txt"), encoding="utf-8") as table:
+    with open(os.path.join(linux_build, "buttons.txt"), encoding="utf-8") as table:
         for line in table:
             if line.strip() and not line.startswith("#"):
                 title, *numbers = line.split()
@@ -242,7 +245,7 @@ try:
 
     # Shown again, the présent window is as it was left; its first verdict was erased with the
     # rest of the page when it was hidden, as on the desktop, and the next prints below it.
-    click(MAIN, 112, 148, MAIN_CLIENT_HEIGHT)  # "verbes au present"
+    click(MAIN, *tense_windows()[0][1:3], MAIN_CLIENT_HEIGHT)  # "verbes au present"
     window("present")
     if verdict_lines("present"):
         fail("the présent window shown again still shows the verdict painted before it was hidden")

@@ -33,7 +33,7 @@ python3 "$look_dir/compare_look.py" dialog "$out/linux-dialog.png" "$out/windows
 while read -r title _ _ ch _; do
     [[ "$title" = \#* || -z "$title" ]] && continue
     compare "${title//_/ }" "$ch"
-done <"$look_dir/../e2e/buttons.txt"
+done <"$look_buttons"
 # About and Help have no menu bar: the whole window is compared.
 compare about "$(identify -format %h "$out/linux-about.png")"
 compare help "$(identify -format %h "$out/linux-help.png")"
