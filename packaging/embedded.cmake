@@ -56,3 +56,52 @@ endif()
 set_source_files_properties(${toolkit_translation} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
 qt_add_resources(conjugaison_ui "toolkit_translations" PREFIX "/i18n" FILES ${toolkit_translation})
 target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_TRANSLATIONS)
+
+# The download a static build makes: a folder of the program's files and the licences of all it
+# carries, and its zip. The same sources give the same bytes: the zip lists its files in a fixed
+# order, each with the release's time (SOURCE_DATE_EPOCH when set, as scripts/release.sh sets it,
+# else the time of configuring).
+#   conjugaison_download(FOLDER ZIP [LICENCE NAME TEXT]...)
+# sets, in the caller's scope, download_licence_commands: the commands that empty FOLDER and ZIP
+# and put the licences in FOLDER/licences (those of the program, Qt, its translations and the
+# fonts, and each further LICENCE's TEXT as NAME); download_licences: their paths inside FOLDER;
+# and a function, conjugaison_zip_commands(OUT FILE...), that sets OUT to the commands that zip the
+# FILEs (relative to FOLDER's parent, in any order) into ZIP.
+function(conjugaison_download folder zip)
+    set(licences
+        Conjugaison-GPL-3.0.txt ${PROJECT_SOURCE_DIR}/LICENSE
+        Qt-LGPL-3.0.txt /usr/share/common-licenses/LGPL-3
+        Qt-and-its-libraries.txt ${QT6_INSTALL_PREFIX}/share/doc/qt6-base-copyright
+        Qt-translations.txt /usr/share/doc/qt6-translations-l10n/copyright
+        Dancing-Script-OFL-1.1.txt /usr/share/doc/fonts-dancingscript/copyright
+        DejaVu-fonts.txt /usr/share/doc/fonts-dejavu-core/copyright)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" LICENCE)
+    list(APPEND licences ${arg_LICENCE})
+    set(commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder} ${zip}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/licences)
+    set(paths)
+    list(LENGTH licences count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET licences ${i} name)
+        list(GET licences ${j} text)
+        list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${text} ${folder}/licences/${name})
+        list(APPEND paths licences/${name})
+    endforeach()
+    set(download_licence_commands ${commands} PARENT_SCOPE)
+    set(download_licences ${paths} PARENT_SCOPE)
+    set(download_zip ${zip} PARENT_SCOPE)
+endfunction()
+
+function(conjugaison_zip_commands out)
+    find_program(ZIP zip REQUIRED)
+    set(files ${ARGN})
+    list(SORT files)
+    string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S UTC" UTC)
+    set(${out}
+        COMMAND touch --no-dereference --date=${release_time} ${files}
+        # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
+        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${download_zip} ${files}
+        PARENT_SCOPE)
+endfunction()

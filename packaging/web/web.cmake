@@ -15,8 +15,8 @@ set(web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
 # the program needs no asyncify: a smaller download, and every page event reaches it.
 target_link_options(conjugaison PRIVATE -Os)
 
-# The same sources give the same bytes: the zip lists its files in a fixed order, each with the
-# release's time (SOURCE_DATE_EPOCH when set, else the time of configuring).
+# The site, its folder in the zip and the zip itself (packaging/embedded.cmake), with the licences
+# of emscripten's runtime and of the Brotli decoder beside those every static build carries.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(web_zip ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web.zip)
 set(PROJECT_NAME_LOWER conjugaison)
@@ -24,26 +24,23 @@ configure_file(${web_dir}/index.html.in ${PROJECT_BINARY_DIR}/web-index.html @ON
 configure_file(${web_dir}/README.txt.in ${PROJECT_BINARY_DIR}/web-README.txt @ONLY)
 configure_file(${web_dir}/manifest.webmanifest.in ${PROJECT_BINARY_DIR}/web-manifest.webmanifest @ONLY)
 set(icons icon-192.png icon-512.png icon-maskable-512.png)
-set(licences Brotli-MIT.txt Conjugaison-GPL-3.0.txt Dancing-Script-OFL-1.1.txt DejaVu-fonts.txt Emscripten.txt
-    Qt-LGPL-3.0.txt Qt-and-its-libraries.txt Qt-translations.txt)
+set(unpacked ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web)
+conjugaison_download(${unpacked} ${web_zip}
+    LICENCE Emscripten.txt /usr/share/doc/emscripten/copyright
+    LICENCE Brotli-MIT.txt ${CONJUGAISON_BROTLI_SOURCE}/debian/copyright)
 # What the service worker keeps: every file but itself.
 set(kept README.txt index.html conjugaison.js.br conjugaison.wasm.br brotli-decoder.wasm qtloader.js
-    manifest.webmanifest ${icons})
-list(TRANSFORM licences PREPEND licences/ OUTPUT_VARIABLE licence_files)
-list(APPEND kept ${licence_files})
+    manifest.webmanifest ${icons} ${download_licences})
 list(SORT kept)
 list(TRANSFORM kept PREPEND conjugaison-${PROJECT_VERSION}-web/ OUTPUT_VARIABLE zipped)
 list(APPEND zipped conjugaison-${PROJECT_VERSION}-web/service-worker.js)
-list(SORT zipped)
+conjugaison_zip_commands(zip_commands ${zipped})
 list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE icon_sources)
 list(JOIN kept "," kept_joined)
-string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S UTC" UTC)
-find_program(ZIP zip REQUIRED)
 find_program(BROTLI brotli REQUIRED)
-set(unpacked ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web)
 add_custom_command(OUTPUT ${web_zip}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${unpacked} ${site} ${web_zip}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${unpacked}/licences
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
+    ${download_licence_commands}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-index.html ${unpacked}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-README.txt ${unpacked}/README.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-manifest.webmanifest ${unpacked}/manifest.webmanifest
@@ -51,14 +48,6 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:conjugaison>/conjugaison.js
         $<TARGET_FILE_DIR:conjugaison>/conjugaison.wasm $<TARGET_FILE_DIR:conjugaison>/qtloader.js
         $<TARGET_FILE:brotli_decoder> ${unpacked}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${unpacked}/licences/Conjugaison-GPL-3.0.txt
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-3 ${unpacked}/licences/Qt-LGPL-3.0.txt
-    COMMAND ${CMAKE_COMMAND} -E copy ${QT6_INSTALL_PREFIX}/share/doc/qt6-base-copyright ${unpacked}/licences/Qt-and-its-libraries.txt
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/qt6-translations-l10n/copyright ${unpacked}/licences/Qt-translations.txt
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/emscripten/copyright ${unpacked}/licences/Emscripten.txt
-    COMMAND ${CMAKE_COMMAND} -E copy ${CONJUGAISON_BROTLI_SOURCE}/debian/copyright ${unpacked}/licences/Brotli-MIT.txt
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dancingscript/copyright ${unpacked}/licences/Dancing-Script-OFL-1.1.txt
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${unpacked}/licences/DejaVu-fonts.txt
     # Compressed with Brotli at its best, for the page to decompress whatever the server (a
     # quarter of the bytes, a fifth less than gzip's best); only the compressed files are served.
     COMMAND ${BROTLI} --best --lgwin=24 --rm --no-copy-stat ${unpacked}/conjugaison.js
@@ -66,9 +55,7 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -DSITE=${unpacked} -DTEMPLATE=${web_dir}/service-worker.js.in
         -DVERSION=${PROJECT_VERSION} -DFILES=${kept_joined} -P ${web_dir}/service-worker.cmake
     COMMAND chmod -R a-x,u=rwX,go=rX ${unpacked}
-    COMMAND touch --no-dereference --date=${release_time} ${zipped}
-    # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
-    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${web_zip} ${zipped}
+    ${zip_commands}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${unpacked} ${site}
     DEPENDS conjugaison brotli_decoder ${web_dir}/index.html.in ${web_dir}/README.txt.in ${web_dir}/manifest.webmanifest.in
         ${web_dir}/service-worker.js.in ${web_dir}/service-worker.cmake ${icon_sources}
