@@ -13,8 +13,10 @@ qt_add_executable(button_table ${PROJECT_SOURCE_DIR}/tests/tools/button_table.cp
 target_include_directories(button_table PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(button_table PRIVATE conjugaison_app conjugaison_pages project_options Qt6::Test)
 set(button_table_files ${PROJECT_BINARY_DIR}/buttons.txt ${PROJECT_BINARY_DIR}/main_client_height.txt)
+set(runtime ${CMAKE_CURRENT_BINARY_DIR}/button_table_runtime) # Qt wants one, private
 add_custom_command(OUTPUT ${button_table_files}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 ASAN_OPTIONS=detect_leaks=0
-        $<TARGET_FILE:button_table> ${button_table_files}
+    COMMAND install -d -m 0700 ${runtime}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 XDG_RUNTIME_DIR=${runtime}
+        ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:button_table> ${button_table_files}
     DEPENDS button_table VERBATIM)
 add_custom_target(button_table_files ALL DEPENDS ${button_table_files})
