@@ -28,7 +28,7 @@ debian_number() {
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Packages the program needs to build and run, on X11 and natively on Wayland.
-run_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+run_packages=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
     libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, the accessibility bus and a client of it,
 # GTK's platform theme, a Wayland compositor with XWayland and screenshots of it, the launcher

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 
 class QCoreApplication;
 
@@ -17,7 +18,9 @@ void boundTeardown(int status, std::chrono::milliseconds within);
 // accessibility_bridges.cpp: which bridges to screen readers start.
 void prepareAccessibilityBridges();
 
-// fonts.cpp: the fonts the program carries, and the desktop's font where it names one missing.
+// fonts.cpp: fontconfig's set-up begun early; the fonts the program carries, and the desktop's font
+// where it names one missing.
+std::future<void> loadFontconfigMeanwhile();
 void registerCarriedFonts();
 void settleDesktopFont();
 

@@ -10,7 +10,26 @@
 #include <QStringList>
 #include <array>
 
+#ifdef CONJUGAISON_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace ui::platform {
+
+// On Linux Qt sets fontconfig up at the first font it measures, which the main window does before
+// it can be mapped (its menu bar's height): reading every configuration file, about a third of the
+// program's start-up before its window maps (8 ms of 23 on Debian 12's Xvfb). Begun on a thread of
+// its own as the program starts, it is done while Qt connects to the display, and the window maps
+// and paints as soon as a bare Qt window's does (bench/run.sh). Fontconfig sets itself up once
+// however many threads ask. It can go if Qt starts fontconfig off the main thread itself.
+std::future<void> loadFontconfigMeanwhile()
+{
+#ifdef CONJUGAISON_FONTCONFIG
+    return std::async(std::launch::async, [] { FcInit(); });
+#else
+    return {};
+#endif
+}
 
 // Where the system has none of the faces the windows name (Windows, the browser), the program
 // carries them (packaging/embedded.cmake): registered before any window is made.

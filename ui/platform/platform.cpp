@@ -8,6 +8,7 @@
 namespace ui::platform {
 
 Environment::Environment()
+    : m_fontconfigLoaded(loadFontconfigMeanwhile())
 {
     runOldWaylandThroughXWayland();
     prepareAccessibilityBridges();
@@ -16,6 +17,8 @@ Environment::Environment()
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    if (m_fontconfigLoaded.valid())
+        m_fontconfigLoaded.wait();
     registerCarriedFonts();
     settleDesktopFont();
     installToolkitTranslations(*this);

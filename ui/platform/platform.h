@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QSize>
 #include <chrono>
+#include <future>
 
 class QColor;
 class QPalette;
@@ -22,6 +23,8 @@ class Environment
 {
 protected:
     Environment();
+
+    std::future<void> m_fontconfigLoaded; // see ui/platform/fonts.cpp
 };
 
 // The program's application object, made once by main and by every test: the environment first,
