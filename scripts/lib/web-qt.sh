@@ -16,7 +16,7 @@ web_qt_mount=/opt/web-qt
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
     cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
     imagemagick fonts-dancingscript fonts-dejavu-core fonttools brotli
-    g++ qt6-qpa-plugins libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
+    g++ qt6-qpa-plugins libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
     orca at-spi2-core dbus-daemon)
 
 # The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and more that only the Windows

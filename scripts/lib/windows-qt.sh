@@ -16,7 +16,7 @@ windows_qt_mount=/opt/windows-qt
 # to test under, with OCR to read the dialogs' words off the screen.
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins qt6-translations-l10n dpkg-dev perl python3 cmake ninja-build nsis zip git ca-certificates
-    wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick g++ libx11-dev libxtst-dev
+    wine wine64 xvfb xauth x11-utils xdotool openbox imagemagick g++ libx11-dev libfontconfig-dev libxtst-dev
     libxdamage-dev dbus-daemon fonts-dancingscript fonts-dejavu-core fonttools
     tesseract-ocr tesseract-ocr-fra)
 
