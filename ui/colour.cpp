@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/colour.h"
+
 #include "ui/platform/platform.h"
 
 #include <QPalette>

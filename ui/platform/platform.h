@@ -18,7 +18,8 @@ class QWidget;
 namespace ui::platform {
 
 // What has to be settled before Qt's application object exists: which Qt platform plugin runs the
-// program and which accessibility bridges start. Only a base of Application.
+// program and which accessibility bridges start; and fontconfig's set-up, begun meanwhile. Only a
+// base of Application.
 class Environment
 {
 protected:
