@@ -28,13 +28,13 @@ debian_number() {
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Packages the program needs to build and run, on X11 and natively on Wayland.
-run_packages=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
-    libx11-dev fonts-dancingscript fonts-dejavu-core)
+run_packages=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-wayland
+    qt6-translations-l10n libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, the accessibility bus and a client of it,
 # GTK's platform theme, a Wayland compositor with XWayland and screenshots of it, the launcher
 # and licence validators, the formatter and shellcheck.
-test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme weston xwayland
-    imagemagick desktop-file-utils appstream reuse clang-format shellcheck git)
+test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme
+    weston xwayland imagemagick desktop-file-utils appstream reuse clang-format shellcheck git)
 
 # Run as root inside a throwaway system (a test chroot, an autopkgtest testbed):
 # dpkg then no longer syncs each file it writes, which is a third of the time of a large install.
