@@ -13,6 +13,7 @@
 #   right answer and a wrong one are confirmed with Enter, and both verdicts are painted, the
 #   wrong one shorter than the right one;
 # - the close button of the window's frame ends the program with status 0;
+# - with QT_QPA_PLATFORM=wayland, or without XWayland, it runs natively whatever the Qt;
 # - natively on Wayland, a Qt program whose teardown never ends (ENDLESS_TEARDOWN) still ends, with
 #   its status, once the bound on its teardown is over.
 # Which window has the keyboard is what the compositor says: natively, the program runs with
@@ -214,6 +215,18 @@ xdotool click 1
 wait_exit "$app_pid" 15
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after the frame's close button"
 echo "PASS: the frame's close button ended the program with status 0"
+
+# Natively on Wayland whatever the Qt where the learner chose it, and where no XWayland runs.
+native_window() { grep -q 'xdg_toplevel[@#][0-9]*\.set_title("la conjugaison")' "$e2e_work/$1.log"; }
+spawn chosen env QT_QPA_PLATFORM=wayland DISPLAY="$xwayland" WAYLAND_DISPLAY="$socket" \
+    XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1 "$app"
+wait_for 20 "a native Wayland window with QT_QPA_PLATFORM=wayland" native_window chosen
+kill "$spawned" && wait_exit "$spawned" 10
+spawn without_xwayland env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$socket" \
+    XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1 "$app"
+wait_for 20 "a native Wayland window without XWayland" native_window without_xwayland
+kill "$spawned" && wait_exit "$spawned" 10
+echo "PASS: natively on Wayland where the learner chose it, and where no XWayland runs"
 
 spawn endless_teardown env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$endless_teardown"
 started=$(now_ms)
