@@ -25,6 +25,6 @@ run_in_cross_chroot desktops /opt/desktops "$repo/scripts/test-desktops.sh" "$@"
 build_dir="$repo/build-desktops"
 [ -f "$build_dir/CMakeCache.txt" ] ||
     cmake -S "$repo" -B "$build_dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build_dir" --target conjugaison xwin plain_window -- --quiet
+cmake --build "$build_dir" --target conjugaison xwin plain_window button_table_files -- --quiet
 CONJUGAISON_ALL_DESKTOPS=1 bash "$repo/tests/e2e/dark_desktop.sh" "$build_dir/conjugaison" \
     "$build_dir/tests/xwin" "$build_dir/tests/plain_window"
