@@ -29,6 +29,7 @@ copy_chroot() {
         printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
         chmod 755 "$dir/usr/sbin/policy-rc.d"
         chroot "$dir" /bin/sh -c "$dpkg_unsafe_io"
+        touch "$dir/.complete" # a copy cut short is made again
     fi
     echo "$dir"
 }
