@@ -65,8 +65,8 @@ target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_TRANSLATI
 # sets, in the caller's scope, download_licence_commands: the commands that empty FOLDER and ZIP
 # and put the licences in FOLDER/licences (those of the program, Qt, its translations and the
 # fonts, and each further LICENCE's TEXT as NAME); download_licences: their paths inside FOLDER;
-# and a function, conjugaison_zip_commands(OUT FILE...), that sets OUT to the commands that zip the
-# FILEs (relative to FOLDER's parent, in any order) into ZIP.
+# and a function, conjugaison_zip_commands(OUT PATH...), that sets OUT to the commands that zip the
+# PATHs (files, or folders whose every file goes in; relative to FOLDER's parent) into ZIP.
 function(conjugaison_download folder zip)
     set(licences
         Conjugaison-GPL-3.0.txt ${PROJECT_SOURCE_DIR}/LICENSE
@@ -95,13 +95,8 @@ function(conjugaison_download folder zip)
 endfunction()
 
 function(conjugaison_zip_commands out)
-    find_program(ZIP zip REQUIRED)
-    set(files ${ARGN})
-    list(SORT files)
+    list(JOIN ARGN "," paths)
     string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S UTC" UTC)
-    set(${out}
-        COMMAND touch --no-dereference --date=${release_time} ${files}
-        # -X: no owner and no times but the one a zip always has (in UTC here); -D: no folder entries.
-        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -9 -q ${download_zip} ${files}
-        PARENT_SCOPE)
+    set(${out} COMMAND ${CMAKE_COMMAND} -DZIP=${download_zip} -DTIME=${release_time} -DPATHS=${paths}
+        -P ${PROJECT_SOURCE_DIR}/packaging/zip.cmake PARENT_SCOPE)
 endfunction()
