@@ -13,14 +13,13 @@ set(web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
 
 # No nested event loop waits in the browser (the answer dialog answers when it is dismissed), so
 # the program needs no asyncify: a smaller download, and every page event reaches it.
-target_link_options(conjugaison PRIVATE -Os)
+target_link_options(conjugaison PRIVATE -Os -sDYNAMIC_EXECUTION=0)
 
 # The site, its folder in the zip and the zip itself (packaging/embedded.cmake), with the licences
 # of emscripten's runtime and of the Brotli decoder beside those every static build carries.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(web_zip ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web.zip)
 set(PROJECT_NAME_LOWER conjugaison)
-configure_file(${web_dir}/index.html.in ${PROJECT_BINARY_DIR}/web-index.html @ONLY)
 configure_file(${web_dir}/README.txt.in ${PROJECT_BINARY_DIR}/web-README.txt @ONLY)
 configure_file(${web_dir}/manifest.webmanifest.in ${PROJECT_BINARY_DIR}/web-manifest.webmanifest @ONLY)
 set(icons icon-192.png icon-512.png icon-maskable-512.png)
@@ -28,37 +27,36 @@ set(unpacked ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web)
 conjugaison_download(${unpacked} ${web_zip}
     LICENCE Emscripten.txt /usr/share/doc/emscripten/copyright
     LICENCE Brotli-MIT.txt ${CONJUGAISON_BROTLI_SOURCE}/debian/copyright)
-# What the service worker keeps: every file but itself.
-set(kept README.txt index.html conjugaison.js.br conjugaison.wasm.br brotli-decoder.wasm qtloader.js
-    manifest.webmanifest ${icons} ${download_licences})
+# The files that keep their names (packaging/web/site.cmake names the rest by their content, and
+# the service worker keeps them all).
+set(kept README.txt manifest.webmanifest ${icons} ${download_licences})
 list(SORT kept)
-list(TRANSFORM kept PREPEND conjugaison-${PROJECT_VERSION}-web/ OUTPUT_VARIABLE zipped)
-list(APPEND zipped conjugaison-${PROJECT_VERSION}-web/service-worker.js)
-conjugaison_zip_commands(zip_commands ${zipped})
-list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE icon_sources)
 list(JOIN kept "," kept_joined)
+list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE icon_sources)
+conjugaison_zip_commands(zip_commands conjugaison-${PROJECT_VERSION}-web)
 find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+find_program(TERSER terser REQUIRED)
+set(plain ${PROJECT_BINARY_DIR}/web-plain)
 add_custom_command(OUTPUT ${web_zip}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${site} ${plain}
     ${download_licence_commands}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-index.html ${unpacked}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-README.txt ${unpacked}/README.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/web-manifest.webmanifest ${unpacked}/manifest.webmanifest
     COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${unpacked}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${plain}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:conjugaison>/conjugaison.js
         $<TARGET_FILE_DIR:conjugaison>/conjugaison.wasm $<TARGET_FILE_DIR:conjugaison>/qtloader.js
-        $<TARGET_FILE:brotli_decoder> ${unpacked}
-    # Compressed with Brotli at its best, for the page to decompress whatever the server (a
-    # quarter of the bytes, a fifth less than gzip's best); only the compressed files are served.
-    COMMAND ${BROTLI} --best --lgwin=24 --rm --no-copy-stat ${unpacked}/conjugaison.js
-        ${unpacked}/conjugaison.wasm
-    COMMAND ${CMAKE_COMMAND} -DSITE=${unpacked} -DTEMPLATE=${web_dir}/service-worker.js.in
-        -DVERSION=${PROJECT_VERSION} -DFILES=${kept_joined} -P ${web_dir}/service-worker.cmake
+        $<TARGET_FILE:brotli_decoder> ${plain}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${unpacked} -DPLAIN=${plain} -DWEB=${web_dir}
+        -DVERSION=${PROJECT_VERSION} -DKEPT=${kept_joined} -DENTRY=conjugaison_entry
+        -DBROTLI=${BROTLI} -DGZIP=${GZIP} -DTERSER=${TERSER} -P ${web_dir}/site.cmake
     COMMAND chmod -R a-x,u=rwX,go=rX ${unpacked}
     ${zip_commands}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${unpacked} ${site}
     DEPENDS conjugaison brotli_decoder ${web_dir}/index.html.in ${web_dir}/README.txt.in ${web_dir}/manifest.webmanifest.in
-        ${web_dir}/service-worker.js.in ${web_dir}/service-worker.cmake ${icon_sources}
+        ${web_dir}/service-worker.js.in ${web_dir}/start.js.in ${web_dir}/page.css ${web_dir}/site.cmake
+        ${PROJECT_SOURCE_DIR}/packaging/zip.cmake ${icon_sources}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     VERBATIM)
 add_custom_target(web_package DEPENDS ${web_zip})

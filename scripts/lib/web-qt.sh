@@ -7,7 +7,8 @@
 # scripts/lib/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
 # host tools of the same version as the Qt cross-built, and Debian's chromium with its driver to
 # test the page in, with the Linux program of the same commit on an X server to compare its look
-# with, and the Orca screen reader to hear it with. Sourced after common.sh.
+# with, the Orca screen reader to hear it with, and the static servers to host it with (Debian's
+# nginx, and npm's serve: web_serve). Sourced after common.sh.
 # shellcheck source=scripts/lib/cross-qt.sh
 source "$repo/scripts/lib/cross-qt.sh"
 
@@ -15,9 +16,9 @@ web_qt_mount=/opt/web-qt
 
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
     cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
-    imagemagick fonts-dancingscript fonts-dejavu-core fonttools brotli
+    imagemagick fonts-dancingscript fonts-dejavu-core fonttools brotli terser
     g++ qt6-qpa-plugins libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
-    orca at-spi2-core dbus-daemon)
+    orca at-spi2-core dbus-daemon nginx-light npm)
 
 # The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and more that only the Windows
 # styles need or the program never shows (item views, tabs, completions, MIME types, rich text and
@@ -50,7 +51,13 @@ web_qt_options=(
     -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 
-web_chroot() { cross_chroot web "${web_packages[@]}"; }
+web_chroot() {
+    local dir
+    dir="$(cross_chroot web "${web_packages[@]}")"
+    # npm reaches its registry as this machine does, trusting this machine's authorities.
+    cp /etc/ssl/certs/ca-certificates.crt "$dir/etc/ssl/certs/host-ca-certificates.crt"
+    echo "$dir"
+}
 run_in_web_chroot() { run_in_cross_chroot web "$web_qt_mount" "$@"; }
 
 # Qt, and the program after it, find emscripten through an SDK folder: Debian's emscripten is
@@ -99,4 +106,20 @@ web_brotli_source() {
         touch "$dir/.complete"
     fi
     echo "$dir"
+}
+
+# npm's serve, a static server a teacher might run, for the hosting tests: Debian has none like
+# it, so it comes from the npm registry, at a fixed version, installed once per machine beside the
+# Qt. Prints the path of its command.
+web_serve_version=14.2.8
+web_serve() {
+    local dir="$web_qt_mount/serve-$web_serve_version"
+    if [ ! -f "$dir/.complete" ]; then
+        rm -rf "$dir" "$dir.work"
+        mkdir -p "$dir.work"
+        npm install --prefix "$dir.work" --cafile /etc/ssl/certs/host-ca-certificates.crt --no-audit \
+            --no-fund --no-update-notifier --loglevel=error "serve@$web_serve_version" >&2 &&
+            mv "$dir.work" "$dir" && touch "$dir/.complete" || return 1
+    fi
+    echo "$dir/node_modules/.bin/serve"
 }
