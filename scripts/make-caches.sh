@@ -5,8 +5,8 @@
 # Makes every cache that CI (.ci/run) and the release need, each only when missing, under
 # CONJUGAISON_CACHE (default /var/cache/conjugaison): the mmdebstrap images of Debian 12 and 13
 # (sbuild, autopkgtest, piuparts; the minimal one is unpacked for the test command on a fresh
-# system) and reprotest's chroot, the Windows and browser chroots with their cross-built Qts, and the chroot of the
-# desktops' dark settings. On a new machine with 2 cores this took 22 to 38 minutes, most of it
+# system) and reprotest's chroot, the Windows and browser chroots with their cross-built Qts, the
+# browser tests' npm tools, and the chroot of the desktops' dark settings. On a new machine with 2 cores this took 22 to 38 minutes, most of it
 # the two Qts (up to an hour on slower machines); when all is there, seconds.
 #   scripts/make-caches.sh      root or sudo
 set -euo pipefail
@@ -22,5 +22,6 @@ for release in "${debian_releases[@]}"; do
 done
 "$repo/scripts/build-windows.sh" --qt-only
 "$repo/scripts/build-web.sh" --qt-only
+"$repo/scripts/test-web.sh" --tools-only
 "$repo/scripts/test-desktops.sh" --chroot-only
 echo "Every cache is in $cache_root"

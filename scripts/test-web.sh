@@ -8,16 +8,24 @@
 # used as a learner would (tests/web/in_browser.py), each window compared with the Linux program's,
 # heard through the Orca screen reader (tests/web/with_orca.py), used on an emulated phone and
 # tablet, installed and offline (tests/web/on_phone.py), and loaded slowly, from servers that
-# compress, and with what can go wrong (tests/web/loading.py). Screenshots and Orca's log go to
-# build-web/browser/.
+# compress, and with what can go wrong (tests/web/loading.py), and behind the static servers
+# hosts run, through a second release and the faults a host can bring (tests/web/hosting.py).
+# Screenshots and Orca's log go to build-web/browser/.
 #   scripts/test-web.sh [DIST]
+#   scripts/test-web.sh --tools-only    only what the tests need that Debian lacks (npm's serve)
 set -euo pipefail
 # shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # shellcheck source=scripts/lib/web-qt.sh
 source "$repo/scripts/lib/web-qt.sh"
+tools_only=0
+[ "${1:-}" = --tools-only ] && tools_only=1 && shift
 dist="${1:+$(realpath "$1")}"
+[ "$tools_only" -eq 1 ] && set -- --tools-only
 run_in_web_chroot "$repo/scripts/test-web.sh" "$@"
+
+serve="$(web_serve)"
+[ "$tools_only" -eq 1 ] && exit 0
 
 site="$repo/build-web/site"
 if [ -n "$dist" ]; then
@@ -41,3 +49,4 @@ bash "$repo/tests/web/linux_look.sh" "$linux/conjugaison" "$linux/tests/xwin" "$
 bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/with_orca.py" "$site" "$shots"
 /usr/bin/python3 "$repo/tests/web/on_phone.py" "$site" "$shots"
 /usr/bin/python3 "$repo/tests/web/loading.py" "$site" "$shots"
+/usr/bin/python3 "$repo/tests/web/hosting.py" "$site" "$shots" "$serve"

@@ -17,18 +17,14 @@
 #   About open in view, on top, and a tap on their close button closes them;
 # - the web app manifest passes Chromium's installability check;
 # - after one visit the service worker has kept the site: with the server gone, a reload starts
-#   the program;
-# - a newer release served replaces every file of the one kept, all at once.
+#   the program (tests/web/hosting.py has the hosts and the releases).
 # Screenshots of each profile go to OUT, phone-*.png.
 #   on_phone.py SITE OUT
 import base64
 import functools
-import hashlib
 import http.server
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import threading
@@ -38,9 +34,6 @@ import chromium
 
 site, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
-here = os.path.dirname(os.path.abspath(__file__))
-SERVICE_WORKER_CMAKE = os.path.join(here, "..", "..", "packaging", "web", "service-worker.cmake")
-SERVICE_WORKER_TEMPLATE = os.path.join(here, "..", "..", "packaging", "web", "service-worker.js.in")
 MAIN = "la conjugaison"
 PROFILES = (  # name, CSS width and height, pixel ratio, orientation
     ("upright", 390, 844, 3, "portraitPrimary"),
@@ -398,50 +391,6 @@ try:
     window("present")
     print("PASS: with the server gone, a reload starts the program from the files kept")
 
-    # A newer release: every file kept is replaced, together.
-    with open(os.path.join(served, "index.html"), encoding="utf-8") as f:
-        page = f.read()
-    with open(os.path.join(served, "index.html"), "w", encoding="utf-8") as f:
-        f.write(page.replace("</title>", '</title><meta name="release" content="newer">', 1))
-    with open(os.path.join(served, "README.txt"), "a", encoding="utf-8") as f:
-        f.write("A newer release.\n")
-    kept = json.loads(subprocess.run(
-        ["sed", "-n", "/^const files = \\[/,/^\\];/p", os.path.join(served, "service-worker.js")],
-        check=True, capture_output=True, text=True).stdout.split("=", 1)[1].strip().rstrip(";"))
-    subprocess.run(["cmake", f"-DSITE={served}", f"-DTEMPLATE={SERVICE_WORKER_TEMPLATE}", "-DVERSION=newer",
-                    f"-DFILES={','.join(path for path, _ in kept)}", "-P", SERVICE_WORKER_CMAKE], check=True)
-    server.start()
-    driver.get(address())  # still the release kept; the browser finds the newer worker
-    window(MAIN)
-    wait_for("the newer release kept", lambda: js(
-        "return navigator.serviceWorker.getRegistration().then(r => !!(r && r.waiting));"), seconds=60)
-    driver.get(address())  # no other page of the older release is open: the newer takes over
-    window(MAIN)
-    state = lambda: js("""return Promise.all([caches.keys(), navigator.serviceWorker.getRegistration().then(
-        r => r && [!!r.active && r.active.scriptURL, !!r.waiting, !!r.installing])]);""")  # noqa: E731
-    caches = wait_for(lambda: f"one release kept, not {state()}", lambda: js("""
-        return caches.keys().then(async names => {
-            const mine = names.filter(n => n.startsWith('conjugaison '));
-            if (mine.length !== 1 || !mine[0].includes(' newer-')) return null;
-            const cache = await caches.open(mine[0]);
-            const files = {};
-            for (const request of await cache.keys()) {
-                const bytes = await (await cache.match(request)).arrayBuffer();
-                const digest = await crypto.subtle.digest('SHA-256', bytes);
-                files[new URL(request.url).pathname.replace(/^\\/conjugaison\\//, '')] =
-                    Array.from(new Uint8Array(digest), b => b.toString(16).padStart(2, '0')).join('');
-            }
-            return [mine[0], files];
-        });"""))
-    on_disk = {}
-    for path, _ in kept:
-        with open(os.path.join(served, path), "rb") as f:
-            on_disk[path] = hashlib.sha256(f.read()).hexdigest()
-    if caches[1] != on_disk:
-        fail(f"the files kept after the newer release are not its files: {sorted(set(caches[1].items()) ^ set(on_disk.items()))}")
-    if not js("return document.querySelector('meta[name=release][content=newer]') !== null;"):
-        fail("the page shown is not the newer release's")
-    print(f"PASS: a newer release served replaces all {len(on_disk)} files kept, in one cache of its own")
 finally:
     driver.quit()
     server.stop()
