@@ -24,17 +24,17 @@ if [ "${1:-}" = --web ]; then
     "$repo/scripts/build-web.sh" >/dev/null
     cmake "$repo/build-web" --log-level=WARNING -DCONJUGAISON_BENCH=ON >/dev/null
     cmake --build "$repo/build-web" --target bench_baseline -- --quiet
-    # The baseline behind the program's own page and loader, compressed and kept alike.
+    # The baseline behind the program's own page and loader, compressed, checked and kept alike.
     base="$repo/build-web/bench/site"
-    rm -rf "$base"
-    mkdir -p "$base"
-    cp "$repo/build-web/site/"{index.html,qtloader.js,brotli-decoder.wasm} "$base"
-    sed 's/bench_baseline_entry/conjugaison_entry/g' "$repo/build-web/bench/bench_baseline.js" >"$base/conjugaison.js"
-    cp "$repo/build-web/bench/bench_baseline.wasm" "$base/conjugaison.wasm"
-    brotli --best --lgwin=24 --rm "$base/conjugaison.js" "$base/conjugaison.wasm"
-    cmake -DSITE="$base" -DTEMPLATE="$repo/packaging/web/service-worker.js.in" -DVERSION=baseline \
-        -DFILES=index.html,qtloader.js,brotli-decoder.wasm,conjugaison.js.br,conjugaison.wasm.br \
-        -P "$repo/packaging/web/service-worker.cmake"
+    plain="$repo/build-web/bench/plain"
+    rm -rf "$base" "$plain"
+    mkdir -p "$base" "$plain"
+    cp "$repo/build-web/web-plain/"{qtloader.js,brotli-decoder.wasm} "$plain"
+    sed 's/bench_baseline_entry/conjugaison_entry/g' "$repo/build-web/bench/bench_baseline.js" >"$plain/conjugaison.js"
+    cp "$repo/build-web/bench/bench_baseline.wasm" "$plain/conjugaison.wasm"
+    cmake -DSITE="$base" -DPLAIN="$plain" -DWEB="$repo/packaging/web" -DVERSION=baseline -DKEPT= \
+        -DENTRY=conjugaison_entry -DBROTLI="$(command -v brotli)" -DGZIP="$(command -v gzip)" \
+        -DTERSER="$(command -v terser)" -P "$repo/packaging/web/site.cmake"
     exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$base" "${2:-10}"
 fi
 if [ "${1:-}" = --windows ]; then

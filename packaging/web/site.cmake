@@ -137,7 +137,8 @@ file(REMOVE_RECURSE ${work})
 
 # The service worker: every file but itself, with its digest, and a release name that changes
 # whenever any of them does.
-string(REPLACE "," ";" KEPT "${KEPT};index.html")
+string(REPLACE "," ";" KEPT "${KEPT}")
+list(APPEND KEPT index.html)
 foreach(file IN LISTS KEPT)
     file(SHA256 ${SITE}/${file} sha256)
     list(APPEND entries "  [\"${file}\", \"${sha256}\"]")
