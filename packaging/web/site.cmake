@@ -99,10 +99,10 @@ file(COPY_FILE ${PLAIN}/conjugaison.wasm ${work}/conjugaison.wasm)
 file(SHA256 ${work}/conjugaison.wasm program_sha256)
 file(SIZE ${work}/conjugaison.wasm program_plain_size)
 run(${BROTLI} --best --lgwin=24 --rm --no-copy-stat ${work}/conjugaison.wasm)
-file(SHA256 ${work}/conjugaison.wasm.br sha256)
+file(SHA256 ${work}/conjugaison.wasm.br program_sent_sha256)
 file(SIZE ${work}/conjugaison.wasm.br program_size)
 content_named(program_file ${work}/conjugaison.wasm.br conjugaison .wasm.br)
-list(APPEND entries "  [\"${program_file}\", \"${sha256}\", \"${program_sha256}\"]")
+list(APPEND entries "  [\"${program_file}\", \"${program_sent_sha256}\", \"${program_sha256}\"]")
 
 file(SHA256 ${PLAIN}/brotli-decoder.wasm decoder_sha256)
 file(SIZE ${PLAIN}/brotli-decoder.wasm decoder_plain_size)
@@ -117,7 +117,8 @@ string(JOIN "\n" RELEASE_FILES "{"
     "    loader: {file: '${qtloader_file}'},"
     "    glue: {file: '${conjugaison_file}', size: ${conjugaison_size}, integrity: '${conjugaison_integrity}'},"
     "    decoder: {file: '${decoder_file}', size: ${decoder_size}, plainSize: ${decoder_plain_size}, sha256: '${decoder_sha256}'},"
-    "    program: {file: '${program_file}', size: ${program_size}, plainSize: ${program_plain_size}, sha256: '${program_sha256}'},"
+    "    program: {file: '${program_file}', size: ${program_size}, sha256: '${program_sent_sha256}',"
+    "              plainSize: ${program_plain_size}, plainSha256: '${program_sha256}'},"
     "  }")
 configure_file(${WEB}/start.js.in ${work}/start.in.js @ONLY)
 run(${TERSER} ${work}/start.in.js --compress --mangle --ecma 2020 --output ${work}/start.js)

@@ -7,8 +7,9 @@
 # - on a slow network, a progress bar named in French and Russian whose value grows with the
 #   bytes, and which is gone once the first window is drawn;
 # - a server that compresses on its own (Content-Encoding: gzip), one that sends the .br files
-#   labelled as Brotli-encoded, and one that sends a strict Content-Security-Policy (no inline
-#   script or style, no eval): the program starts as well, and the console stays clean;
+#   labelled as Brotli-encoded, one that sends a strict Content-Security-Policy (no inline script
+#   or style, no eval), and one on plain HTTP, where the page is no secure context: the program
+#   starts as well, and the console stays clean;
 # - a file missing, a file damaged (the program zeroed midway or two of its bytes flipped near
 #   the end, the start-up code or the decoder changed), the network lost midway, a download that
 #   stalls, a policy that refuses WebAssembly or every script, and a browser without
@@ -83,9 +84,12 @@ class Handler(chromium.QuietHandler):
         self.wfile.write(body)
 
 
-def serve(folder, **behaviour):
+def serve(folder, insecure=False, **behaviour):
+    """FOLDER served with BEHAVIOUR, and its address: INSECURE, by a name the browser does not
+    take for this machine, so that the page is not a secure context, as on a school's plain-HTTP
+    server (the traffic stays on the loopback)."""
     server = chromium.serve(folder, type("Case", (Handler,), behaviour))
-    return server, f"http://127.0.0.1:{server.server_port}/"
+    return server, f"http://{'school.test' if insecure else '127.0.0.1'}:{server.server_port}/"
 
 
 def copy_of_site():
@@ -118,7 +122,7 @@ def program_started():
         return !!host && host.shadowRoot.querySelectorAll('.qt-window canvas').length > 0;""")
 
 
-driver = chromium.start("--window-size=1280,900", logs=True)
+driver = chromium.start("--window-size=1280,900", "--host-resolver-rules=MAP school.test 127.0.0.1", logs=True)
 checks = chromium.Checks(driver, os.path.join(out, "loading-failure.png"))
 fail, wait_for = checks.fail, checks.wait_for
 try:
@@ -160,7 +164,8 @@ try:
     # script or style and no eval.
     for behaviour, what in (({"compress": True}, "compresses every file with gzip"),
                             ({"brotli_labelled": True}, "sends the .br files as Brotli-encoded"),
-                            ({"policy": STRICT}, f"sends the policy {STRICT}")):
+                            ({"policy": STRICT}, f"sends the policy {STRICT}"),
+                            ({"insecure": True}, "is plain HTTP, not a secure context")):
         server, url = serve(site, **behaviour)
         driver.get_log("browser")
         driver.get(url)
@@ -194,6 +199,8 @@ try:
         ("a file missing", missing, {}, False, ("manque", "нет файла")),
         ("the program zeroed midway", zeroed, {}, False, (f"{PROGRAM} est endommagé", f"{PROGRAM} повреждён")),
         ("two bytes of the program flipped near its end", flipped_near_end, {}, False,
+         (f"{PROGRAM} est endommagé", f"{PROGRAM} повреждён")),
+        ("the same over plain HTTP", flipped_near_end, {"insecure": True}, False,
          (f"{PROGRAM} est endommagé", f"{PROGRAM} повреждён")),
         ("the start-up code changed", glue_changed, {}, False, (f"{GLUE} est endommagé", f"{GLUE} повреждён")),
         ("the decoder damaged", decoder_flipped, {}, False, (f"{DECODER} est endommagé", f"{DECODER} повреждён")),

@@ -7,11 +7,12 @@
 // are: the page feeds them through here as they arrive, copying each piece into brotli_input()
 // and calling brotli_push until the piece is taken, taking what comes out at brotli_output().
 //
-// Each instance also takes the SHA-256 of the plain bytes: of everything brotli_push gives, and
-// of what the page passes through sha256_input (a file the browser has decompressed already, or
-// this module's own bytes). The page compares it with the digest its release lists before it uses
-// a file, so that no damaged byte reaches the program. It works where the browser's own digest
-// (crypto.subtle) is missing, as on a page served over plain HTTP, and as the bytes arrive.
+// Each instance also takes the SHA-256 of the bytes the page passes through sha256_input: a
+// file's compressed pieces as they arrive (a third of the plain bytes to hash), a file the browser
+// has decompressed already, or this module's own bytes. The page compares it with the digest its
+// release lists before it uses a file, so that no damaged byte reaches the program. It works where
+// the browser's own digest (crypto.subtle) is missing, as on a page served over plain HTTP, and as
+// the bytes arrive.
 #include <brotli/decode.h>
 
 #include <stddef.h>
@@ -148,7 +149,6 @@ EXPORT(brotli_push) int brotli_push(size_t offset, size_t available)
         state, &available_in, &next_in, &available_out, &next_out, NULL);
     taken = available - available_in;
     given = kOutputSpace - available_out;
-    hash(output, given);
     return (int)result;
 }
 
@@ -161,7 +161,7 @@ EXPORT(sha256_input) int sha256_input(size_t offset, size_t length)
     return 1;
 }
 
-// The SHA-256 of every byte given or added: 32 bytes. Call it once, at the end.
+// The SHA-256 of every byte added: 32 bytes. Call it once, at the end.
 EXPORT(sha256_digest) const uint8_t* sha256_digest(void)
 {
     const uint64_t bits = hashedBytes * 8;
