@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The README's test command as a new developer meets it: a `git clone` of this repository's HEAD
-# in a fresh copy of a minimal Debian chroot, where nothing was installed by hand. Then the
+# The README's test command as a new developer meets it: on the smallest Debian a container or a
+# minimal cloud image gives (mmdebstrap's apt variant: the essential packages and apt, no time
+# zone data, no locale), git installed and this repository's HEAD cloned. Then the
 # end-to-end tests again, two at a time, five times over, in both builds: each test owns its X
 # server, compositor and bus, so they must pass side by side.
 #   scripts/test-fresh.sh RELEASE...    (root; bookworm for Debian 12, trixie for Debian 13)
@@ -16,7 +17,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 source "$repo/scripts/lib/chroot.sh"
 become_root "$0" "$@"
 [ $# -gt 0 ] || { echo "usage: scripts/test-fresh.sh RELEASE..." >&2; exit 2; }
-install_missing git
 
 fresh=
 cleanup() {
@@ -29,12 +29,12 @@ trap 'exit 143' TERM
 for release in "$@"; do
     started=$SECONDS
     echo "== Debian $release: the test command in a fresh chroot, from a git clone"
-    fresh="$(copy_chroot "$release" "fresh-$$")"
-    git clone --quiet "$repo" "$fresh/root/src"
+    fresh="$(copy_chroot "$release" "fresh-$$" apt)"
     # Downloaded packages are kept between runs; what is installed is not.
     mkdir -p "$apt_cache/$release"
-    in_chroot "$fresh" --bind "$apt_cache/$release" /var/cache/apt/archives \
-        "cd /root/src && ./scripts/test.sh &&
+    in_chroot "$fresh" --bind "$apt_cache/$release" /var/cache/apt/archives --bind "$repo" /origin \
+        "apt-get update -qq && apt-get install -y -qq git >/dev/null &&
+         git clone --quiet /origin /root/src && cd /root/src && ./scripts/test.sh &&
          for build in build build-asan; do
              echo \"== The end-to-end tests two at a time, five times over (\$build)\"
              (cd \$build && ctest -L e2e -j2 --repeat until-fail:5 --output-on-failure --timeout 300)

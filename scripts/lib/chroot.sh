@@ -14,14 +14,15 @@ chroot_cache="$cache_root/chroots"
 # Packages downloaded inside the chroots, one folder per release, kept between runs.
 apt_cache="$cache_root/apt"
 
-# copy_chroot RELEASE NAME: prints the path of a fresh system of RELEASE to enter with in_chroot,
-# unpacked from its minimal mmdebstrap image (scripts/lib/images.sh); a copy of the same name kept
+# copy_chroot RELEASE NAME [VARIANT]: prints the path of a fresh system of RELEASE to enter with
+# in_chroot, unpacked from its mmdebstrap image (scripts/lib/images.sh; VARIANT, by default
+# minbase, the minimal system packages are tested in); a copy of the same name kept
 # from earlier is reused when KEEP=1 (its installed packages speed things up). A copy's dpkg writes
 # without syncing each file (dpkg_unsafe_io in common.sh): what gets installed is the same, a third
 # sooner; and no daemons start inside while packages are installed.
 copy_chroot() {
     local image dir="$chroot_cache/$1-$2"
-    image="$(debian_image "$1" minbase)"
+    image="$(debian_image "$1" "${3:-minbase}")"
     if [ "${KEEP:-0}" != 1 ] || [ ! -f "$dir/.complete" ]; then
         remove_chroot "$dir"
         mkdir -p "$dir"

@@ -32,9 +32,11 @@ run_packages=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev qt6-qpa-plugi
     qt6-translations-l10n libx11-dev fonts-dancingscript fonts-dejavu-core)
 # And what its tests need: a real X server, input for it, the accessibility bus and a client of it,
 # GTK's platform theme, a Wayland compositor with XWayland and screenshots of it, the launcher
-# and licence validators, the formatter and shellcheck.
+# and licence validators, the formatter and shellcheck. And the time zones: Debian 12's weston,
+# finding a display number taken, logs it with the local time and, with no /etc/localtime, loses
+# the error it then looks at, so that it takes the number all the same and crashes.
 test_packages=(xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme
-    weston xwayland imagemagick desktop-file-utils appstream reuse clang-format shellcheck git)
+    weston xwayland imagemagick desktop-file-utils appstream reuse clang-format shellcheck git tzdata)
 
 # Run as root inside a throwaway system (a test chroot, an autopkgtest testbed):
 # dpkg then no longer syncs each file it writes, which is a third of the time of a large install.

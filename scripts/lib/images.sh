@@ -8,6 +8,9 @@
 #   debian_image RELEASE buildd     prints the path of an image to build packages in (sbuild)
 #   debian_image RELEASE minbase    prints the path of a minimal system to test an installed
 #                                   package in (autopkgtest, piuparts)
+#   debian_image RELEASE apt        prints the path of the smallest system a container or a
+#                                   minimal cloud image gives: the essential packages and apt, no
+#                                   time zone data, no locale (the test command on a fresh system)
 
 image_cache="$cache_root/images"
 
@@ -16,6 +19,7 @@ debian_image() {
     case "$variant" in
     buildd) name="$release-buildd.tar" ;;
     minbase) name="$release-minbase.tar.gz" ;; # piuparts reads only a compressed tarball
+    apt) name="$release-apt.tar.gz" ;;
     *) echo "unknown image variant: $variant" >&2 && return 1 ;;
     esac
     if [ ! -f "$image_cache/$name" ]; then

@@ -118,15 +118,40 @@ require_xvfb() {
 
 start_x() {
     require_xvfb
-    # Xvfb picks a free display number and writes it to the descriptor once it accepts clients.
-    # It never resets: by default an X server starts over whenever its last client leaves, and a
-    # client connecting meanwhile, such as the next program a test starts, is refused.
-    setsid Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset \
-        3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 </dev/null &
-    e2e_pids+=("$!")
-    wait_for 20 "the X server's start" grep -q . "$e2e_work/display"
-    DISPLAY=":$(head -n 1 "$e2e_work/display")"
-    export DISPLAY
+    # Each X server on a display number of its own: the first from 1 up whose lock file,
+    # /tmp/.XN-lock, Xvfb can make and whose sockets are free; Xvfb makes the lock itself, all at
+    # once, so that two servers started together never share a number, and a compositor's
+    # XWayland, which picks its number by the lock files, never takes ours. (Xvfb's -displayfd
+    # picks a number by the sockets alone and makes no lock: weston's XWayland then took the same
+    # number, and crashed.) Xvfb never resets: by default an X server starts over whenever its last
+    # client leaves, and a client connecting meanwhile, such as the next program a test starts, is
+    # refused.
+    local number pid deadline lock
+    for ((number = 1; number < 200; number++)); do
+        [ -e "/tmp/.X$number-lock" ] && continue
+        setsid Xvfb ":$number" -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset \
+            >"$e2e_work/xvfb.log" 2>&1 </dev/null &
+        pid=$!
+        deadline=$(($(now_ms) + 20000))
+        # Ours once its lock names it and it accepts a client; another's lock, or ours gone, and
+        # the number was taken meanwhile: the next one.
+        while kill -0 "$pid" 2>/dev/null; do
+            lock="$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null || true)"
+            if [ -n "$lock" ] && [ "$lock" != "$pid" ]; then
+                kill "$pid" 2>/dev/null || true
+                break
+            fi
+            if [ "$lock" = "$pid" ] && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+                e2e_pids+=("$pid")
+                export DISPLAY=":$number"
+                return 0
+            fi
+            [ "$(now_ms)" -lt "$deadline" ] || fail "the X server on :$number never started (waited 20 s)"
+            sleep 0.02
+        done
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "no free X display number below 200"
 }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
