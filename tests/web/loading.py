@@ -14,7 +14,8 @@
 #   the end, the start-up code or the decoder changed), the network lost midway, a download that
 #   stalls, a policy that refuses WebAssembly or every script, and a browser without
 #   WebAssembly: each says plainly, in French and Russian, what happened and what to do, the
-#   progress bar is gone and the program never starts.
+#   progress bar is gone and the program never starts; a policy that refuses only the title
+#   bars' images is said too.
 # A screenshot of the page while it loads goes to OUT/loading.png.
 #   loading.py SITE OUT
 import glob
@@ -212,6 +213,12 @@ try:
          ("son script n'est pas arrivé, ou le serveur l'interdit", "скрипт не загрузился или сервер его запрещает")),
         ("no WebAssembly", site, {}, True, ("WebAssembly", "WebAssembly")),
     )
+    # The program starts, and the page says what the policy still refuses it (the title bars'
+    # buttons, drawn from data: images).
+    partly = {"a policy that refuses the title bars' images"}
+    cases += (("a policy that refuses the title bars' images", site,
+               {"policy": "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"}, False,
+               ("refuse « img-src »", "запрещает программе «img-src»")),)
     for case, folder, behaviour, without_wasm, (french, russian) in cases:
         server, url = serve(folder, **behaviour)
         script = None
@@ -225,7 +232,7 @@ try:
         lines = dict(said["lines"])
         if set(lines) != {"fr", "ru"} or french not in lines["fr"] or russian not in lines["ru"]:
             fail(f"{case}: the page says {said['lines']}")
-        if said["loading"] or program_started():
+        if said["loading"] or (program_started() and case not in partly):
             fail(f"{case}: the progress bar or the program is still there: {said}")
         print(f"PASS: {case}: \"{lines['fr']}\" / \"{lines['ru']}\"")
         server.shutdown()
