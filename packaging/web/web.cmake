@@ -27,9 +27,10 @@ set(unpacked ${PROJECT_BINARY_DIR}/conjugaison-${PROJECT_VERSION}-web)
 conjugaison_download(${unpacked} ${web_zip}
     LICENCE Emscripten.txt /usr/share/doc/emscripten/copyright
     LICENCE Brotli-MIT.txt ${CONJUGAISON_BROTLI_SOURCE}/debian/copyright)
-# The files that keep their names (packaging/web/site.cmake names the rest by their content, and
-# the service worker keeps them all).
-set(kept README.txt manifest.webmanifest ${icons} ${download_licences})
+# The files that keep their names and that the service worker keeps for offline use beside those
+# packaging/web/site.cmake names by their content. The licences stay on the server: a third of a
+# megabyte no learner needs offline, and no longer part of the first visit's download.
+set(kept README.txt manifest.webmanifest ${icons})
 list(SORT kept)
 list(JOIN kept "," kept_joined)
 list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE icon_sources)
