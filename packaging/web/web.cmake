@@ -12,8 +12,13 @@ include(${PROJECT_SOURCE_DIR}/packaging/embedded.cmake)
 set(web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
 
 # No nested event loop waits in the browser (the answer dialog answers when it is dismissed), so
-# the program needs no asyncify: a smaller download, and every page event reaches it.
-target_link_options(conjugaison PRIVATE -Os -sDYNAMIC_EXECUTION=0)
+# the program needs no asyncify: a smaller download, and every page event reaches it. Its start-up
+# code uses no eval (a host's policy may forbid it) and carries only what a current browser's page
+# needs: no Node.js or worker paths, the browser's own text decoder, WebGL 2. The bench's bare
+# window (bench/) is linked the same way.
+set(CONJUGAISON_WEB_LINK_OPTIONS -Os -sDYNAMIC_EXECUTION=0 -sENVIRONMENT=web -sTEXTDECODER=2
+    -sMIN_WEBGL_VERSION=2)
+target_link_options(conjugaison PRIVATE ${CONJUGAISON_WEB_LINK_OPTIONS})
 
 # The site, its folder in the zip and the zip itself (packaging/embedded.cmake), with the licences
 # of emscripten's runtime and of the Brotli decoder beside those every static build carries.
