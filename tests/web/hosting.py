@@ -17,7 +17,8 @@
 # - a release half uploaded, for a first visit: the whole old release, or a plain message;
 # - a first visit cut off halfway, the next release put up, a reload: the new release;
 # - the site's storage cleared, the worker kept: the next visit fills it again, and the site
-#   starts offline after it.
+#   starts offline after it; a file kept there damaged: the page says so, and the next visit
+#   fetches it again.
 #   hosting.py SITE OUT SERVE      SERVE: npm's serve command
 import glob
 import gzip
@@ -418,6 +419,27 @@ try:
     server.stop()
     visit(url, "offline after the storage was filled again", first)
     print("PASS: the site's storage cleared: the next visit fills it again, and offline works after it")
+
+    # A file the device's storage damaged: said, then fetched again by the next visit.
+    server.start()
+    program = os.path.basename(glob.glob(os.path.join(first, "conjugaison-*.wasm.br"))[0])
+    js("""return caches.keys().then(async names => {
+        for (const name of names.filter(n => n.startsWith('conjugaison ') && !n.endsWith(' pages'))) {
+            const cache = await caches.open(name);
+            const bytes = new Uint8Array(await (await cache.match(arguments[0])).arrayBuffer());
+            bytes[bytes.length - 100] ^= 0xff;
+            await cache.put(arguments[0], new Response(bytes));
+        }
+    });""", program)
+    driver.get(url)
+    message = wait_for("what the page says of the damaged file kept", lambda: said())
+    if f"{program} est endommagé" not in message or started():
+        fail(f"with the file kept damaged, the page says {message!r}")
+    driver.get_log("browser")  # that page's own report of the damage
+    visit(url, "the visit after the damaged file was said", first)
+    kept_whole(first)
+    print(f"PASS: a file kept damaged on the device: the page says {message[:60]!r}..., and the next "
+          "visit fetches it again")
 finally:
     if driver:
         driver.quit()
