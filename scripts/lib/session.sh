@@ -132,17 +132,18 @@ start_x() {
         setsid Xvfb ":$number" -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset \
             >"$e2e_work/xvfb.log" 2>&1 </dev/null &
         pid=$!
+        e2e_pids+=("$pid")
         deadline=$(($(now_ms) + 20000))
-        # Ours once its lock names it and it accepts a client; another's lock, or ours gone, and
+        # Ours once its lock names it and its socket is there; another's lock, or ours gone, and
         # the number was taken meanwhile: the next one.
         while kill -0 "$pid" 2>/dev/null; do
-            lock="$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null || true)"
+            lock=
+            [ -e "/tmp/.X$number-lock" ] && lock="$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null || true)"
             if [ -n "$lock" ] && [ "$lock" != "$pid" ]; then
                 kill "$pid" 2>/dev/null || true
                 break
             fi
-            if [ "$lock" = "$pid" ] && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-                e2e_pids+=("$pid")
+            if [ "$lock" = "$pid" ] && [ -S "/tmp/.X11-unix/X$number" ]; then
                 export DISPLAY=":$number"
                 return 0
             fi
@@ -150,6 +151,7 @@ start_x() {
             sleep 0.02
         done
         wait "$pid" 2>/dev/null || true
+        unset 'e2e_pids[-1]'
     done
     fail "no free X display number below 200"
 }
