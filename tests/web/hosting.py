@@ -65,7 +65,22 @@ def wait_for_port(port, process):
     raise RuntimeError(f"the server did not listen on {port}: {process.args}")
 
 
-class Nginx:
+class Server:
+    """A server process of COMMAND() on self.port, started and stopped."""
+
+    def start(self):
+        self.process = subprocess.Popen(self.command(), env={**os.environ, "NO_UPDATE_CHECK": "1"},
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started_servers.append(self.process)
+        wait_for_port(self.port, self.process)
+        return self
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Nginx(Server):
     """Debian's nginx serving ROOT on the loopback (at PORT, or a free one), with EXTRA in its
     server block."""
 
@@ -95,36 +110,20 @@ http {{
 """)
         self.process = None
 
-    def start(self):
-        self.process = subprocess.Popen(["nginx", "-p", self.dir, "-c", "nginx.conf", "-e", f"{self.dir}/error.log",
-                                         "-g", "daemon off; master_process off; user root;"])
-        started_servers.append(self.process)
-        wait_for_port(self.port, self.process)
-        return self
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
+    def command(self):
+        return ["nginx", "-p", self.dir, "-c", "nginx.conf", "-e", f"{self.dir}/error.log",
+                "-g", "daemon off; master_process off; user root;"]
 
 
-class Serve:
+class Serve(Server):
     """npm's serve with its defaults, serving ROOT on the loopback."""
 
     def __init__(self, root):
         self.root, self.port, self.process = root, free_port(), None
 
-    def start(self):
-        self.process = subprocess.Popen([serve_command, "--no-clipboard", "--no-port-switching",
-                                         "--listen", f"tcp://127.0.0.1:{self.port}", self.root],
-                                        env={**os.environ, "NO_UPDATE_CHECK": "1"},
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        started_servers.append(self.process)
-        wait_for_port(self.port, self.process)
-        return self
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
+    def command(self):
+        return [serve_command, "--no-clipboard", "--no-port-switching", "--listen", f"tcp://127.0.0.1:{self.port}",
+                self.root]
 
 
 HOSTS = (
@@ -301,14 +300,20 @@ try:
     make_release(first, second)
     if start_script(second) == start_script(first):
         fail("the second release has the first one's start script")
-    folder = copy(first)
-    server = Nginx(folder).start()
-    url = f"http://127.0.0.1:{server.port}/"
-    browser()
-    visit(url, "release 1, first visit", first)
-    worker_active()
-    kept_whole(first)
-    visit(url, "release 1, second visit", first)
+    def release_one_kept(what):
+        """Release 1 on a plain host, in a new profile, visited until its worker keeps it whole and
+        serves it; the host's folder, server and the page's address."""
+        folder = copy(first)
+        server = Nginx(folder).start()
+        url = f"http://127.0.0.1:{server.port}/"
+        browser()
+        visit(url, "release 1, first visit", first)
+        worker_active()
+        kept_whole(first)
+        visit(url, f"release 1, {what}", first)
+        return folder, server, url
+
+    folder, server, url = release_one_kept("second visit")
     upload(second, folder)
     visit(url, "the visit after release 2 was put up", first)  # the page open goes on with its release
     wait_for("release 2 waiting", lambda: js(
@@ -322,15 +327,8 @@ try:
 
     # A page still open on release 1 when release 2 takes over (a new tab opened after release 2
     # has arrived) keeps release 1's files.
-    folder = copy(first)
     server.stop()
-    server = Nginx(folder).start()
-    url = f"http://127.0.0.1:{server.port}/"
-    browser()
-    visit(url, "release 1, first visit", first)
-    worker_active()
-    kept_whole(first)
-    visit(url, "release 1 in the tab that stays open", first)
+    folder, server, url = release_one_kept("in the tab that stays open")
     old_tab = driver.current_window_handle
     upload(second, folder)
     js("return navigator.serviceWorker.getRegistration().then(r => r.update());")
