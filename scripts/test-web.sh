@@ -6,8 +6,8 @@
 # scripts/build-web.sh (needs root or sudo; builds the Qt if missing): the site is built, or with
 # DIST taken from a release's web zip (scripts/release.sh), served on this machine's loopback and
 # used as a learner would (tests/web/in_browser.py), each window compared with the Linux program's,
-# heard through the Orca screen reader (tests/web/with_orca.py), used on an emulated phone and
-# tablet, installed and offline (tests/web/on_phone.py), and loaded slowly, from servers that
+# heard through the Orca screen reader in chromium and in firefox-esr (tests/web/with_orca.py),
+# used on an emulated phone and tablet, installed and offline (tests/web/on_phone.py), and loaded slowly, from servers that
 # compress, and with what can go wrong (tests/web/loading.py), and behind the static servers
 # hosts run, through a second release and the faults a host can bring (tests/web/hosting.py).
 # Screenshots and Orca's log go to build-web/browser/.
@@ -46,7 +46,9 @@ shots="$repo/build-web/browser"
 rm -rf "$shots"
 bash "$repo/tests/web/linux_look.sh" "$linux/conjugaison" "$linux/tests/xwin" "$shots"
 /usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$shots" "$linux"
-bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/with_orca.py" "$site" "$shots"
+for browser in chromium firefox; do
+    bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/with_orca.py" "$browser" "$site" "$shots"
+done
 /usr/bin/python3 "$repo/tests/web/on_phone.py" "$site" "$shots"
 /usr/bin/python3 "$repo/tests/web/loading.py" "$site" "$shots"
 /usr/bin/python3 "$repo/tests/web/hosting.py" "$site" "$shots" "$serve"

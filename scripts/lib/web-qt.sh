@@ -5,10 +5,11 @@
 #
 # The browser build's tools and its Qt for WebAssembly, in a Debian 13 chroot of
 # scripts/lib/cross-qt.sh: Debian's emscripten, with Debian's LLVM, binaryen and node behind it, Qt's
-# host tools of the same version as the Qt cross-built, and Debian's chromium with its driver to
-# test the page in, with the Linux program of the same commit on an X server to compare its look
-# with, the Orca screen reader to hear it with, and the static servers to host it with (Debian's
-# nginx, and npm's serve: web_serve). Sourced after common.sh.
+# host tools of the same version as the Qt cross-built, and the browsers to test the page in
+# (Debian's chromium with its driver, firefox-esr, driven over its own WebDriver BiDi server, and
+# WebKitGTK's MiniBrowser with WebKit's driver), with the Linux program of the same commit on an X
+# server to compare its look with, the Orca screen reader to hear it with, and the static servers
+# to host it with (Debian's nginx, and npm's serve: web_serve). Sourced after common.sh.
 # shellcheck source=scripts/lib/cross-qt.sh
 source "$repo/scripts/lib/cross-qt.sh"
 
@@ -16,6 +17,7 @@ web_qt_mount=/opt/web-qt
 
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
     cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
+    firefox-esr python3-websocket webkitgtk-webdriver
     imagemagick fonts-dancingscript fonts-dejavu-core fonttools brotli terser
     g++ qt6-qpa-plugins libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
     orca at-spi2-core dbus-daemon nginx-light npm)

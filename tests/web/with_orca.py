@@ -3,20 +3,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The browser program as a blind learner meets it: Orca, the screen reader, with Debian's chromium
-# (not headless) on an X server with a window manager, an accessibility bus and a session bus of the
-# test's own, the site
-# served from this machine's loopback. Keys go only through the X server (xdotool), as a learner's
-# keyboard's would; what the learner hears is Orca's speech, read from its debug log.
+# or firefox-esr (not headless) on an X server with a window manager, an accessibility bus and a
+# session bus of the test's own, the site served from this machine's loopback. Keys go only through
+# the X server (xdotool), as a learner's keyboard's would; what the learner hears is Orca's speech,
+# read from its debug log.
 # - on load, with nothing to switch on first, the main window and its focused button are named;
 # - Tab twice to "verbes au passe simple" and Enter: the passé simple window's caption is heard
 #   and its first verb; Tab to the second verb, "Etre", and Enter: the answer dialog "Conjugaison"
 #   and its prompt "Conjugue le verbe Etre", the question of the verb the reader named;
 # - the right answer, a wrong one and Escape, each heard as its verdict, and the dialog opened
-#   again each time on "Etre" without the text typed before;
+#   again each time on "Etre" without the text typed before, and heard as it opens: by Enter after
+#   a verdict, by Space after Escape;
 # - in Orca's browse mode, its key for the next button names another verb than the one the program's
-#   focus is on, and Enter asks that verb's question.
+#   focus is on, and Enter asks that verb's question, heard;
+# - back to the main window by the tense window's own button, into another tense window, and its
+#   first verb's question heard there too.
 # Prints what Orca said after each key, and leaves its debug log in OUT.
-#   with_orca.py SITE OUT         (on an X server: tests/e2e/with_x.sh)
+#   with_orca.py BROWSER SITE OUT         (BROWSER: chromium or firefox; on an X server:
+#                                          tests/e2e/with_x.sh)
 import functools
 import http.server
 import json
@@ -28,10 +32,10 @@ import tempfile
 import threading
 import time
 
-site, out = sys.argv[1], sys.argv[2]
+browser, site, out = sys.argv[1], sys.argv[2], sys.argv[3]
 os.makedirs(out, exist_ok=True)
 work = tempfile.mkdtemp()
-speech_log = os.path.join(out, "orca-debug.out")
+speech_log = os.path.join(out, f"orca-{browser}-debug.out")
 ETRE_RIGHT = "je fus tu fus il fut nous fumes vous futes ils furent"
 ETRE_WRONG = "je suis tu es"
 processes = []
@@ -80,8 +84,9 @@ threading.Thread(target=read_debug_log, daemon=True).start()
 def spoken_lines():
     """Everything Orca has said so far, in order: its debug log's SPEECH OUTPUT lines."""
     text = b"".join(debug_lines).decode("utf-8", errors="replace")
-    # Each line: SPEECH OUTPUT: 'what was said' and, maybe, how it was said.
-    return re.findall(r"SPEECH OUTPUT: '(.*)'(?: \{.*\}| None)?\r?$", text, re.MULTILINE)
+    # Each line: SPEECH OUTPUT: 'what was said' and, maybe, how it was said (Orca 43 writes that
+    # without a space before it).
+    return re.findall(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\}|None)?\r?$", text, re.MULTILINE)
 
 
 KEY_ECHO = re.compile(r"^(tab|return|space|escape|shift|[a-z]|)\s*$", re.IGNORECASE)
@@ -123,12 +128,8 @@ def check_once(speech, verdict):
 
 
 def dialog_opened(prompt):
-    """The answer dialog heard with PROMPT. Orca at times takes a new field's caret, which
-    Chromium may report before its focus, for a move of its own browse cursor, and stays silent
-    on a dialog opened again from browse mode: then the focus it was told of is checked."""
-    events_before = len(b"".join(debug_lines))
-    told = f"object:state-changed:focused for [entry: '{prompt}']".encode()
-    return lambda speech: prompt in speech or told in b"".join(debug_lines)[events_before:]
+    """The answer dialog heard as it opens: its title and its field's prompt."""
+    return has("Conjugaison", prompt)
 
 
 def key(*names):
@@ -172,7 +173,13 @@ try:
     # The browser joins the accessibility bus whether or not it has seen a screen reader start.
     os.environ["ACCESSIBILITY_ENABLED"] = "1"
     start("at-spi-bus", "/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-    time.sleep(1)
+    # Orca, started before the accessibility bus answers, can wait on it for good.
+    deadline = time.monotonic() + 30
+    while subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+                          "org.a11y.Bus.GetAddress"], capture_output=True).returncode != 0:
+        if time.monotonic() > deadline:
+            fail("the accessibility bus never answered")
+        time.sleep(0.1)
     # No braille display here: Orca would try to reach one on each change of focus, and can stall.
     orca_settings = os.path.join(work, "orca")
     os.makedirs(orca_settings)
@@ -181,6 +188,12 @@ try:
                    "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": ["Default", "default"], "enableBraille": False}}},
                   settings)
+    # Orca starts only where no other runs as this user (one test at a time on a machine).
+    deadline = time.monotonic() + 20
+    while (others := subprocess.run(["pgrep", "-a", "-x", "orca"], capture_output=True, text=True).stdout):
+        if time.monotonic() > deadline:
+            fail(f"another Orca runs on this machine: {others.strip()}")
+        time.sleep(0.2)
     start("orca", "orca", "--debug-file", os.ttyname(debug_terminal), "-u", orca_settings)
     deadline = time.monotonic() + 30
     while not spoken_lines():
@@ -190,24 +203,42 @@ try:
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    chromium = ["chromium", "--disable-gpu", "--disable-quic", "--no-first-run", "--no-default-browser-check",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--disable-features=Translate", "--force-renderer-accessibility", "--window-size=1280,1000",
-                "--window-position=0,0", "--force-device-scale-factor=1", "--lang=ru-RU",
-                f"--user-data-dir={os.path.join(work, 'profile')}"]
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        chromium.append("--no-sandbox")
-    # A learner who reads French: the browser offers no translation of the page.
-    os.makedirs(os.path.join(work, "profile", "Default"))
-    with open(os.path.join(work, "profile", "Default", "Preferences"), "w", encoding="utf-8") as preferences:
-        preferences.write('{"translate": {"enabled": false}}')
+    address = f"http://127.0.0.1:{server.server_port}/"
+    profile = os.path.join(work, "profile")
+    if browser == "chromium":
+        command = ["chromium", "--disable-gpu", "--disable-quic", "--no-first-run", "--no-default-browser-check",
+                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                   "--disable-features=Translate", "--force-renderer-accessibility", "--window-size=1280,1000",
+                   "--window-position=0,0", "--force-device-scale-factor=1", "--lang=ru-RU",
+                   f"--user-data-dir={profile}", address]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            command.insert(1, "--no-sandbox")
+        # A learner who reads French: the browser offers no translation of the page.
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w", encoding="utf-8") as preferences:
+            preferences.write('{"translate": {"enabled": false}}')
+    else:
+        # A new profile that opens the page alone: no welcome, default-browser or data-policy
+        # pages before it, no translation offered, a learner's languages.
+        command = ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile,
+                   "--width", "1280", "--height", "1000", address]
+        os.makedirs(profile)
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as preferences:
+            for name, value in (("browser.shell.checkDefaultBrowser", "false"),
+                                ("browser.startup.homepage_override.mstone", '"ignore"'),
+                                ("browser.aboutwelcome.enabled", "false"),
+                                ("datareporting.policy.dataSubmissionPolicyBypassNotification", "true"),
+                                ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
+                                ("browser.translations.enable", "false"),
+                                ("intl.accept_languages", '"ru-RU, ru"'),
+                                ("layout.css.devPixelsPerPx", '"1.0"')):
+                preferences.write(f"user_pref({json.dumps(name)}, {value});\n")
 
-    said_after(lambda: start("chromium", *chromium, f"http://127.0.0.1:{server.server_port}/"),
-               "load", has("verbes au present", "button"), seconds=60)
+    said_after(lambda: start(browser, *command), "load", has("verbes au present", "button"), seconds=60)
     said_after(key("Tab", "Tab"), "Tab, Tab", has("verbes au passe simple", "button"))
     said_after(key("Return"), "Enter", has("passe simple", "Avoir", "button"))
     said_after(key("Tab"), "Tab", has("Etre", "button"))
-    said_after(key("Return"), "Enter", has("Conjugaison", "Conjugue le verbe Etre"))
+    said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Etre"))
     said_after(typed(ETRE_RIGHT), "the right answer typed", lambda speech: True)
     check_once(said_after(key("Return"), "Enter", verdict_once("C'est correct", "Etre button")), "C'est correct")
     said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Etre"))
@@ -216,6 +247,8 @@ try:
     third = said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Etre"))
     if "je" in third.split() or "fus" in third or "suis" in third:
         fail(f'the third question read back text typed before: "{third}"')
+    check_once(said_after(key("Escape"), "Escape", verdict_once("C'est mal", "Etre button")), "C'est mal")
+    said_after(key("space"), "Space", dialog_opened("Conjugue le verbe Etre"))
     check_once(said_after(key("Escape"), "Escape", verdict_once("C'est mal", "Etre button")), "C'est mal")
 
     # With the screen reader's own keys: in browse mode, "b" moves its cursor to the next button
@@ -229,8 +262,21 @@ try:
         fail("in browse mode Orca's next button is the one the program's focus is on already")
     said_after(key("Return"), "Enter", dialog_opened(f"Conjugue le verbe {verb}"))
     said_after(key("Escape"), "Escape", has("C'est mal", verb))
-    print("PASS: with Orca and nothing to switch on, the windows, the buttons the learner moves to, the "
-          "dialog and its prompt and each verdict are heard, and Enter presses the button Orca named")
+
+    # Back to the main window by the tense window's last button, and into another tense window.
+    said_after(key("shift+Tab"), "Shift+Tab", has("page accueil", "button"))
+    said_after(key("Return"), "Enter", has("la conjugaison", "button"))
+    for _ in range(6):
+        if "verbes au futur simple" in said_after(key("Tab"), "Tab", has("button")):
+            break
+    else:
+        fail('Tab never reached "verbes au futur simple"')
+    said_after(key("Return"), "Enter", has("futur simple", "Avoir", "button"))
+    said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Avoir"))
+    said_after(key("Escape"), "Escape", has("C'est mal", "Avoir"))
+    print(f"PASS: with Orca in {browser} and nothing to switch on, the windows, the buttons the learner moves to, "
+          "the dialog and its prompt on each opening and each verdict are heard, and Enter presses the button "
+          "Orca named")
 finally:
     for process in reversed(processes):
         try:
@@ -242,6 +288,9 @@ finally:
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, 9)
+            # Reaped before the test ends: Orca refuses to start while another process of its
+            # name exists, a dead one not yet reaped among them.
+            process.wait()
     if "bus_pid" in globals():
         try:
             os.kill(bus_pid, 15)
