@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Conjugaison developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The browser build, tested in Debian's chromium, headless, in the Debian 13 chroot of
-# scripts/build-web.sh (needs root or sudo; builds the Qt if missing): the site is built, or with
-# DIST taken from a release's web zip (scripts/release.sh), served on this machine's loopback and
-# used as a learner would (tests/web/in_browser.py), each window compared with the Linux program's,
-# heard through the Orca screen reader in chromium and in firefox-esr (tests/web/with_orca.py),
-# used on an emulated phone and tablet, installed and offline (tests/web/on_phone.py), and loaded slowly, from servers that
+# The browser build, tested in the Debian 13 chroot of scripts/build-web.sh (needs root or sudo;
+# builds the Qt if missing): the site is built, or with DIST taken from a release's web zip
+# (scripts/release.sh), served on this machine's loopback and used as a learner would in each of
+# Debian's browser engines, chromium and firefox-esr headless and WebKitGTK's MiniBrowser on an X
+# server of its own (tests/web/in_browser.py: each window compared with the Linux program's, not
+# an error in the console, a start offline); heard through the Orca screen reader in chromium and
+# in firefox-esr (tests/web/with_orca.py); then, in chromium, used on an emulated phone and
+# tablet, installed and offline (tests/web/on_phone.py), loaded slowly, from servers that
 # compress, and with what can go wrong (tests/web/loading.py), and behind the static servers
 # hosts run, through a second release and the faults a host can bring (tests/web/hosting.py).
 # Screenshots and Orca's log go to build-web/browser/.
@@ -45,7 +47,22 @@ cmake --build "$linux" --target conjugaison xwin button_table_files -- --quiet
 shots="$repo/build-web/browser"
 rm -rf "$shots"
 bash "$repo/tests/web/linux_look.sh" "$linux/conjugaison" "$linux/tests/xwin" "$shots"
-/usr/bin/python3 "$repo/tests/web/in_browser.py" "$site" "$shots" "$linux"
+for engine in chromium firefox; do
+    /usr/bin/python3 "$repo/tests/web/in_browser.py" "$engine" "$site" "$shots" "$linux"
+done
+# Debian 13's WebKitGTK (2.52) at times aborts its page's process as it first paints, in Skia's
+# shader compiler, which misreads a number of its own built-in source ("Unable to load module
+# sksl_..."), whatever the page: a run that ends so is said, and run again, three at most.
+for attempt in 1 2 3; do
+    if bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/in_browser.py" webkit "$site" \
+        "$shots" "$linux" 2>&1 | tee "$shots/webkit-run.txt"; then
+        break
+    fi
+    if [ "$attempt" -eq 3 ] || ! grep -q 'SkSLModuleLoader.*fatal error' "$shots/webkit-run.txt"; then
+        exit 1
+    fi
+    echo "WebKit's page process aborted in Skia's shader compiler (run $attempt of 3): again"
+done
 for browser in chromium firefox; do
     bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/with_orca.py" "$browser" "$site" "$shots"
 done

@@ -17,7 +17,7 @@ web_qt_mount=/opt/web-qt
 
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
     cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
-    firefox-esr python3-websocket webkitgtk-webdriver
+    firefox-esr python3-websocket python3-gi webkitgtk-webdriver
     imagemagick fonts-dancingscript fonts-dejavu-core fonttools brotli terser
     g++ qt6-qpa-plugins libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
     orca at-spi2-core dbus-daemon nginx-light npm)

@@ -3,47 +3,83 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The program in a real browser, as a learner meets it: the site served from this machine's
-# loopback, opened in Debian's chromium (headless) through its driver.
+# loopback, opened in one of the engines a learner's browser is made with (tests/web/engines.py):
+# Debian's chromium, firefox-esr or WebKitGTK's MiniBrowser.
 # - the main window, then every tense window in its place, a wrong answer printed on each, and
 #   back: each window compared region by region with the Linux program's screenshot of the same
 #   window, OUT/linux-*.png (tests/look/walk.sh), as the Windows program is;
 # - three more questions on the présent window: the right answer, a wrong one typed with a Russian
 #   keyboard layout's letters, and Cancel: each verdict painted one line below the last, in the
-#   window's blue, and added to the page's verdict log that screen readers follow, as the
-#   browser's accessibility tree shows;
+#   window's blue, and added to the page's verdict log that screen readers follow (in chromium as
+#   the browser's accessibility tree shows it, elsewhere as the page's element holds it);
 # - Help and About from the main window's menu, each at its size, beside the main window and the
 #   other, none covering another, as a window manager would place them, and each compared with
-#   the Linux program's.
-# - then, on the page loaded anew, as a learner without a mouse or with a screen reader: from the
-#   first window on, with nothing to switch on, every button is in the browser's accessibility tree
-#   by its caption, inside a dialog named by its window's title; the page's focus is the program's
-#   (Tab moves both through the main window's buttons in their order, and Space presses the one
-#   both are on); a button pressed through the tree that is not the focused one opens its own
-#   question; the answer field is named by its prompt inside the modal "Conjugaison" dialog, takes
-#   no capitals, corrections or completions, is empty each time it opens (the page's own element
-#   too), and gives the focus back to the verb button when it closes.
-# Screenshots of each step go to OUT, browser-*.png beside linux-*.png.
-#   in_browser.py SITE OUT LINUX-BUILD
-# where LINUX-BUILD is the Linux program's build, whose button table (tests/button_table.cmake)
-# says where to click.
+#   the Linux program's; in chromium, their texts whole in the accessibility tree.
+# - then, on the page loaded anew, as a learner without a mouse or with a screen reader: in
+#   chromium, from the first window on, with nothing to switch on, every button is in the
+#   browser's accessibility tree by its caption, inside a dialog named by its window's title; the
+#   page's focus is the program's (Tab moves both through the main window's buttons in their
+#   order, and Space presses the one both are on); a button pressed as a screen reader presses it
+#   (in chromium through the tree, elsewhere through the page's element for it) that is not the
+#   focused one opens its own question; the answer field is named by its prompt inside the modal
+#   "Conjugaison" dialog, takes no capitals, corrections or completions, is empty each time it
+#   opens (the page's own element too), and gives the focus back to the verb button when it
+#   closes;
+# - with the server gone, the page loaded again starts from the files its service worker kept,
+#   and asks and judges a question;
+# - and from the first load to the last, not one error in the browser's console, nor an uncaught
+#   one.
+# Prints how long each start took, from the navigation to the main window shown. Screenshots of
+# each step go to OUT, browser-ENGINE-*.png beside linux-*.png.
+#   in_browser.py ENGINE SITE OUT LINUX-BUILD
+# where ENGINE is chromium, firefox or webkit (which needs an X server: tests/e2e/with_x.sh), and
+# LINUX-BUILD is the Linux program's build, whose button table (tests/button_table.cmake) says
+# where to click.
 import os
 import subprocess
 import sys
 import time
 
 import chromium
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+import engines
+from engines import ENTER, ESCAPE, SPACE, TAB
 
-site, out, linux_build = sys.argv[1], sys.argv[2], sys.argv[3]
+if len(sys.argv) != 5 or sys.argv[1] not in engines.ENGINES:
+    sys.exit(f"usage: in_browser.py {'|'.join(engines.ENGINES)} SITE OUT LINUX-BUILD")
+engine_name, site, out, linux_build = sys.argv[1:]
+CHROMIUM = engine_name == "chromium"  # the only one whose accessibility tree a test can read
+PREFIX = f"browser-{engine_name}-"
 os.makedirs(out, exist_ok=True)
+VIEWPORT = os.path.join(out, f"{PREFIX}viewport.png")
 here = os.path.dirname(os.path.abspath(__file__))
 COMPARE_LOOK = os.path.join(here, "..", "look", "compare_look.py")
 MAIN = "la conjugaison"
 with open(os.path.join(linux_build, "main_client_height.txt"), encoding="utf-8") as height:
     MAIN_CLIENT_HEIGHT = int(height.read())
 RIGHT = "je vais tu vas il va nous allons vous allez ils vont"
+
+# The program's windows on the page, by title: Qt gives each a frame of its own, its client area a
+# canvas. Each as the rectangles, in the viewport, of its frame and of its canvas.
+WINDOWS = """
+    const shown = {};
+    const host = document.getElementById('qt-shadow-container');
+    for (const frame of host ? host.shadowRoot.querySelectorAll('.qt-window') : []) {
+      const name = frame.querySelector('.title-bar .window-name');
+      const surface = frame.querySelector('canvas');
+      const box = frame.getBoundingClientRect();
+      if (name && surface && box.width && box.height
+          && frame.checkVisibility({opacityProperty: true, visibilityProperty: true})) {
+        const area = surface.getBoundingClientRect();
+        shown[name.textContent] = {frame: [box.x, box.y, box.width, box.height],
+                                   canvas: [area.x, area.y, area.width, area.height]};
+      }
+    }
+"""
+# The element the page's focus is on, inside the shadow roots it passes through.
+FOCUSED = """
+    let e = document.activeElement;
+    while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+"""
 
 
 def tense_windows():
@@ -59,16 +95,7 @@ def tense_windows():
 
 
 def windows():
-    """The program's windows on the page, by title: Qt gives each a frame of its own."""
-    found = {}
-    hosts = driver.find_elements(By.ID, "qt-shadow-container")
-    if not hosts:
-        return found
-    for frame in hosts[0].shadow_root.find_elements(By.CSS_SELECTOR, ".qt-window"):
-        names = frame.find_elements(By.CSS_SELECTOR, ".title-bar .window-name")
-        if names and frame.is_displayed():
-            found[names[0].get_attribute("textContent")] = frame
-    return found
+    return engine.run(WINDOWS + "return shown;")
 
 
 def window(title):
@@ -76,35 +103,55 @@ def window(title):
 
 
 def canvas(title):
-    return window(title).find_element(By.CSS_SELECTOR, "canvas")
+    """The window's client area: left, top, width and height in the viewport."""
+    return window(title)["canvas"]
 
 
 def click(title, x, y, client_height=None):
     """A click at a point of the window's client area; with the client area's height, below a menu
     bar Qt draws above it."""
-    surface = canvas(title)
-    size = surface.size
+    left, top, _, height = canvas(title)
     if client_height is not None:
-        y += size["height"] - client_height
-    ActionChains(driver).move_to_element_with_offset(
-        surface, x - size["width"] // 2, y - size["height"] // 2).click().perform()
-
-
-def keys(*sequence):
-    ActionChains(driver).send_keys(*sequence).perform()
+        y += height - client_height
+    engine.click(left + x, top + y)
 
 
 def shot(title, name):
-    path = os.path.join(out, name)
-    canvas(title).screenshot(path)
+    """The window's client area, cut from a screenshot of the viewport."""
+    left, top, width, height = (round(v) for v in canvas(title))
+    path = os.path.join(out, f"{PREFIX}{name}.png")
+    engine.screenshot(VIEWPORT)
+    subprocess.run(["convert", VIEWPORT, "-crop", f"{width}x{height}+{left}+{top}", "+repage", path],
+                   check=True)
     return path
+
+
+def pixels(path):
+    """The picture's width, height and RGB bytes."""
+    width, height = (int(v) for v in subprocess.run(
+        ["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True).stdout.split())
+    return width, height, subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                                         capture_output=True).stdout
+
+
+def settled_shot(title, name):
+    """The window's client area once two screenshots in a row show the same: a window just shown
+    may be painted more than once (in firefox, About's text box white, then in its colour)."""
+    last = [None]
+
+    def same():
+        path = shot(title, name)
+        painted = pixels(path)
+        settled, last[0] = painted == last[0], painted
+        return settled and path
+    return wait_for(f'"{title}" painted once and for all', same)
 
 
 def same_look(title, name, client_height=None):
     """The window beside the Linux program's: its client area (below the menu bar), region by region."""
-    path = shot(title, f"browser-{name}.png")
+    path = settled_shot(title, name)
     if client_height is None:
-        client_height = canvas(title).size["height"]
+        client_height = round(canvas(title)[3])
     linux = os.path.join(out, f"linux-{name}.png")
     if not os.path.exists(linux):
         fail(f"no screenshot of the Linux program's {name} window to compare with")
@@ -117,13 +164,10 @@ def same_look(title, name, client_height=None):
 
 def verdict_lines(title):
     """The tops of the verdict lines painted down the window's left edge, in its own blue."""
-    path = shot(title, "lines.png")
-    width, height = (int(v) for v in subprocess.run(
-        ["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True).stdout.split())
-    pixels = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    width, height, painted = pixels(shot(title, "lines"))
     tops, inked_before = [], False
     for y in range(height):
-        row = pixels[y * width * 3:(y * width + min(width, 250)) * 3]
+        row = painted[y * width * 3:(y * width + min(width, 250)) * 3]
         inked = any(row[i] < 90 and row[i + 1] < 90 and row[i + 2] > 150 for i in range(0, len(row), 3))
         if inked and not inked_before:
             tops.append(y)
@@ -132,11 +176,18 @@ def verdict_lines(title):
 
 
 def accessibility_tree():
-    return driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    return engine.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
 
 
 def logged_verdicts():
-    """What the browser's accessibility tree holds in the page's verdict log, line by line."""
+    """What the page's verdict log holds, line by line: in chromium as the browser's accessibility
+    tree has it, elsewhere as the page's element does."""
+    if not CHROMIUM:
+        lines = engine.run("const log = document.querySelector('[role=log]');"
+                           "return log && Array.from(log.children, line => line.textContent);")
+        if lines is None:
+            fail("no verdict log on the page")
+        return [line for line in lines if line]
     nodes = accessibility_tree()
     by_id = {node["nodeId"]: node for node in nodes}
     log = next((n for n in nodes if n.get("role", {}).get("value") == "log"), None)
@@ -157,36 +208,52 @@ def ax_buttons():
             if n.get("role", {}).get("value") == "button" and not n.get("ignored")]
 
 
-def ax_press(name):
-    """Presses the button NAME of the accessibility tree, as a screen reader does on the learner's command."""
+def press(title, name):
+    """Presses the button NAME of the window TITLE, as a screen reader does on the learner's
+    command: in chromium, the button of the accessibility tree; elsewhere the page's element that
+    stands for it in the window's dialog."""
+    if not CHROMIUM:
+        wait_for(f'the button "{name}" of "{title}" on the page', lambda: engine.run("""
+            const [title, name] = arguments;
+            const host = document.getElementById('qt-shadow-container');
+            for (const dialog of host ? host.shadowRoot.querySelectorAll('[role=dialog]') : []) {
+              if (dialog.getAttribute('aria-label') !== title || !dialog.checkVisibility()) continue;
+              for (const button of dialog.querySelectorAll('button')) {
+                const caption = button.getAttribute('aria-label') || button.textContent;
+                if (caption.replace(/\\s+/g, ' ').trim() === name) {
+                  button.click();
+                  return true;
+                }
+              }
+            }
+            return false;""", title, name))
+        return
     node = wait_for(f'the button "{name}" in the accessibility tree',
                     lambda: next((node for n, node in ax_buttons() if n == name), None))
-    target = driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": node})["object"]["objectId"]
-    driver.execute_cdp_cmd("Runtime.callFunctionOn",
-                           {"objectId": target, "functionDeclaration": "function () { this.click(); }"})
+    target = engine.driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": node})["object"]["objectId"]
+    engine.driver.execute_cdp_cmd("Runtime.callFunctionOn",
+                                  {"objectId": target, "functionDeclaration": "function () { this.click(); }"})
 
 
 def focused_on(title, tag, name):
     """The page's focus on the element TAG named NAME, inside the dialog that stands for the window
-    TITLE, which is modal when TITLE is the answer dialog. Returns the element."""
+    TITLE, which is modal when TITLE is the answer dialog."""
     def focused():
-        return driver.execute_script("""
-            let e = document.activeElement;
-            while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+        return engine.run(FOCUSED + """
             if (!e) return null;
             const name = e.getAttribute('aria-label') || e.textContent;
             const dialog = e.closest('[role=dialog]');
-            return [e, e.tagName.toLowerCase(), name, dialog && dialog.getAttribute('aria-label'),
+            return [e.tagName.toLowerCase(), name, dialog && dialog.getAttribute('aria-label'),
                     dialog && dialog.getAttribute('aria-modal') === 'true'];""")
     wanted = [tag, name, title, title == "Conjugaison"]
     seen = None
     end = time.monotonic() + 10
     while time.monotonic() < end:
         seen = focused()
-        if seen and seen[1:] == wanted:
-            return seen[0]
+        if seen == wanted:
+            return
         time.sleep(0.05)
-    fail(f"the page's focus is on {seen[1:] if seen else None}, not on {wanted} (tag, name, dialog, modal)")
+    fail(f"the page's focus is on {seen}, not on {wanted} (tag, name, dialog, modal)")
 
 
 def answer(typed, expected_painted, expected_spoken, number, painted_before):
@@ -195,12 +262,12 @@ def answer(typed, expected_painted, expected_spoken, number, painted_before):
     click("present", 228, 320)  # "Aller"
     window("Conjugaison")
     if typed is None:
-        keys(Keys.ESCAPE)
+        engine.keys(ESCAPE)
     else:
-        keys(typed)
+        engine.keys(typed)
         if number == 2:
-            shot("Conjugaison", "browser-dialog.png")
-        keys(Keys.ENTER)
+            shot("Conjugaison", "dialog")
+        engine.keys(ENTER)
     wait_for("the dialog to close", lambda: "Conjugaison" not in windows())
     lines = wait_for(f"verdict {number} painted",
                      lambda: (tops := verdict_lines("present")) != painted_before and tops)
@@ -215,13 +282,40 @@ def answer(typed, expected_painted, expected_spoken, number, painted_before):
     return lines
 
 
+def started(what):
+    """Waits for the main window of the page just opened, and says how long after the navigation
+    it was shown (the page's own marks say when the program had compiled and started)."""
+    shown = engine.run(WINDOWS + """
+        const marks = () => Object.fromEntries(performance.getEntriesByType('mark')
+                                               .map(mark => [mark.name, Math.round(mark.startTime)]));
+        const title = arguments[0];
+        if (title in shown) return {at: Math.round(performance.now()), already: true, marks: marks()};
+        return new Promise(resolve => {
+          const given = performance.now() + 30000;
+          const look = () => {
+    """ + WINDOWS + """
+            if (title in shown) resolve({at: Math.round(performance.now()), already: false, marks: marks()});
+            else if (performance.now() > given) resolve(null);
+            else requestAnimationFrame(look);
+          };
+          requestAnimationFrame(look);
+        });""", MAIN)
+    if not shown:
+        fail(f"{what}: the main window was not shown within 30 s")
+    marks = shown["marks"]
+    print(f"{engine_name}: {what}: the main window shown {'by' if shown['already'] else 'at'} "
+          f"{shown['at']} ms from the navigation (compiled at {marks.get('conjugaison: compiled')} ms, "
+          f"running at {marks.get('conjugaison: runtime ready')} ms)")
+
+
 server = chromium.serve(site)
-driver = chromium.start("--window-size=1600,1000", "--force-device-scale-factor=1", "--lang=ru-RU",
-                        prefs={"intl.accept_languages": "ru-RU,ru"}, logs=True)  # a learner's browser
-checks = chromium.Checks(driver, os.path.join(out, "failure.png"))
+address = f"http://127.0.0.1:{server.server_port}/"
+engine = engines.start(engine_name)  # a learner's browser, in Russian
+checks = engines.Checks(engine, os.path.join(out, f"{PREFIX}failure.png"))
 fail, wait_for = checks.fail, checks.wait_for
 try:
-    driver.get(f"http://127.0.0.1:{server.server_port}/")
+    engine.open(address)
+    started("first start")
     window(MAIN)
     print("PASS: the main window")
     same_look(MAIN, "main", MAIN_CLIENT_HEIGHT)
@@ -232,7 +326,7 @@ try:
         wait_for("the main window hidden", lambda: MAIN not in windows())
         click(title, verb_x, verb_y)
         window("Conjugaison")
-        keys("x", Keys.ENTER)
+        engine.keys("x", ENTER)
         wait_for("the dialog to close", lambda: "Conjugaison" not in windows())
         first_line = wait_for(f"the verdict on {title}", lambda: len(tops := verdict_lines(title)) == 1 and tops)
         same_look(title, title, client_height)
@@ -254,106 +348,135 @@ try:
         fail(f"the first verdict after coming back is at row {lines[0]}, not below the first, at {present_first_line}")
     lines = answer("я иду ты идёшь", "C`est mal", "C'est mal", 3, lines)
     answer(None, "C`est mal", "C'est mal", 4, lines)
-    shot("present", "browser-present-drill.png")
+    shot("present", "present-drill")
     click("present", 532, 504)  # "page accueil"
     window(MAIN)
     wait_for("the présent window hidden", lambda: "present" not in windows())
     print("PASS: page accueil goes back to the main window")
 
     # The menu bar's entries, found where their text is, as the Windows comparison finds them.
-    menu_height = canvas("la conjugaison").size["height"] - MAIN_CLIENT_HEIGHT
+    menu_height = round(canvas(MAIN)[3]) - MAIN_CLIENT_HEIGHT
     centres = subprocess.run(
-        [sys.executable, COMPARE_LOOK, "menu", shot(MAIN, "main-again.png"), str(menu_height)],
+        [sys.executable, COMPARE_LOOK, "menu", shot(MAIN, "main-again"), str(menu_height)],
         check=True, capture_output=True, text=True).stdout.split()
     if len(centres) != 2:
         fail(f"the menu bar shows {len(centres)} entries, not 2")
     for centre, title, size, begins in ((centres[0], "О программе", (4680, 3090), "Программа создана её автором"),
                                         (centres[1], "помощь", (4980, 4575), "Вводить текст \nследует на латинеце")):
-        surface = canvas("la conjugaison")
-        ActionChains(driver).move_to_element_with_offset(
-            surface, int(centre) - surface.size["width"] // 2, menu_height // 2 - surface.size["height"] // 2
-        ).click().perform()
-        shown = canvas(title).size
-        if (shown["width"], shown["height"]) != (size[0] // 15, size[1] // 15):
-            fail(f'"{title}" is {shown["width"]} x {shown["height"]}, not {size[0] // 15} x {size[1] // 15}')
+        click(MAIN, int(centre), menu_height // 2)
+        shown = tuple(round(v) for v in canvas(title)[2:])
+        if shown != (size[0] // 15, size[1] // 15):
+            fail(f'"{title}" is {shown[0]} x {shown[1]}, not {size[0] // 15} x {size[1] // 15}')
         same_look(title, "about" if title == "О программе" else "help")
-        # Its text, whole, for a screen reader to read: a text box named by the window's title (the
-        # focused one, where keys go, holds the line the cursor is on).
-        texts = wait_for(f'the text of "{title}" in the accessibility tree', lambda: [
-            n.get("value", {}).get("value") for n in accessibility_tree()
-            if n.get("role", {}).get("value") == "textbox" and n.get("name", {}).get("value") == title
-            and not n.get("ignored") and n.get("value", {}).get("value")])
-        if not any(text.startswith(begins) for text in texts):
-            fail(f'the text of "{title}" reads {texts} in the accessibility tree, none from {begins!r} on')
+        if CHROMIUM:
+            # Its text, whole, for a screen reader to read: a text box named by the window's title
+            # (the focused one, where keys go, holds the line the cursor is on).
+            texts = wait_for(f'the text of "{title}" in the accessibility tree', lambda: [
+                n.get("value", {}).get("value") for n in accessibility_tree()
+                if n.get("role", {}).get("value") == "textbox" and n.get("name", {}).get("value") == title
+                and not n.get("ignored") and n.get("value", {}).get("value")])
+            if not any(text.startswith(begins) for text in texts):
+                fail(f'the text of "{title}" reads {texts} in the accessibility tree, none from {begins!r} on')
     shown = windows()
     if not {"la conjugaison", "О программе", "помощь"} <= set(shown):
         fail(f"after the menu, the windows shown are {list(shown)}")
-    frames = {title: frame.rect for title, frame in shown.items()}
+    frames = {title: found["frame"] for title, found in shown.items()}
     for a, b in (("la conjugaison", "О программе"), ("la conjugaison", "помощь"), ("О программе", "помощь")):
-        ra, rb = frames[a], frames[b]
-        if (ra["x"] < rb["x"] + rb["width"] and rb["x"] < ra["x"] + ra["width"]
-                and ra["y"] < rb["y"] + rb["height"] and rb["y"] < ra["y"] + ra["height"]):
-            fail(f'"{b}" covers "{a}": {rb} over {ra}')
-    driver.save_screenshot(os.path.join(out, "page.png"))
-    print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another, "
-          "their texts whole in the accessibility tree")
+        (ax, ay, aw, ah), (bx, by, bw, bh) = frames[a], frames[b]
+        if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+            fail(f'"{b}" covers "{a}": {frames[b]} over {frames[a]} (x, y, width, height)')
+    engine.screenshot(os.path.join(out, f"{PREFIX}page.png"))
+    print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another"
+          + (", their texts whole in the accessibility tree" if CHROMIUM else ""))
 
     # The page anew: the main window has the keyboard, its first button the focus, both the
     # program's and the page's.
-    driver.get(f"http://127.0.0.1:{server.server_port}/")
+    engine.open(address)
     window(MAIN)
     captions = ["verbes au present", "verbes au passe compose", "verbes au passe simple", "verbes au futur simple",
                 "verbes a l'imparfait", "verbes au plus-que-parfait"]
-    named = wait_for("the main window's buttons in the accessibility tree",
-                     lambda: (b := [n for n, _ in ax_buttons()]) and captions[0] in b and b)
-    if [n for n in named if n in captions] != captions:
-        fail(f"the accessibility tree holds the main window's buttons as {named}")
-    if any("Screen Reader" in (n or "") for n in named):
-        fail(f"the page still has a button to switch screen reader support on: {named}")
+    if CHROMIUM:
+        named = wait_for("the main window's buttons in the accessibility tree",
+                         lambda: (b := [n for n, _ in ax_buttons()]) and captions[0] in b and b)
+        if [n for n in named if n in captions] != captions:
+            fail(f"the accessibility tree holds the main window's buttons as {named}")
+        if any("Screen Reader" in (n or "") for n in named):
+            fail(f"the page still has a button to switch screen reader support on: {named}")
     focused_on(MAIN, "button", "verbes au present")
     for tabs, title, caption in ((2, "passe simple", "verbes au passe simple"), (2, "imparfait", "verbes a l'imparfait")):
-        keys(*[Keys.TAB] * tabs)
+        engine.keys(*[TAB] * tabs)
         focused_on(MAIN, "button", caption)
-        keys(" ")
+        engine.keys(SPACE)
         window(title)
         click(title, *next((r, y) for t, *_, r, y in tense_windows() if t == title))
         window(MAIN)
-    print("PASS: on load every button is in the accessibility tree, in a dialog named by its window's title; "
-          "Tab moves the page's focus with the program's, through the main window's buttons in their order, "
+    print(("PASS: on load every button is in the accessibility tree, in a dialog named by its window's title; "
+           if CHROMIUM else "PASS: ")
+          + "Tab moves the page's focus with the program's, through the main window's buttons in their order, "
           "and Space presses the one both are on")
 
-    # Pressed through the tree, as a screen reader does on the button it names: its own question,
-    # though the program's focus was on the window's first verb.
-    ax_press("verbes au present")
+    # Pressed as a screen reader presses the button it names: its own question, though the
+    # program's focus was on the window's first verb.
+    press(MAIN, "verbes au present")
     window("present")
     focused_on("present", "button", "Aller")
     for number, verb, typed, spoken in ((1, "Avoir", "x", "C'est mal"), (2, "Avoir", None, "C'est mal"),
                                         (3, "Aller", RIGHT, "C'est correct")):
-        ax_press(verb)
+        press("present", verb)
         window("Conjugaison")
-        field = focused_on("Conjugaison", "input", f"Conjugue le verbe {verb}")
-        attributes = driver.execute_script(
-            "const e = arguments[0]; return [e.value, e.getAttribute('autocapitalize'), "
-            "e.getAttribute('autocorrect'), e.getAttribute('autocomplete'), e.spellcheck];", field)
+        prompt = f"Conjugue le verbe {verb}"
+        focused_on("Conjugaison", "input", prompt)
+        attributes = engine.run(FOCUSED + "return [e.value, e.getAttribute('autocapitalize'), "
+                                "e.getAttribute('autocorrect'), e.getAttribute('autocomplete'), e.spellcheck];")
         if attributes != ["", "off", "off", "off", False]:
             fail(f"question {number}: the answer field holds {attributes[0]!r}, with autocapitalize, autocorrect, "
                  f"autocomplete and spellcheck {attributes[1:]}, not empty and all off")
         if typed is None:
-            keys(Keys.ESCAPE)
+            engine.keys(ESCAPE)
         else:
-            keys(typed)
-            if driver.execute_script("return arguments[0].value;", field) != typed:
-                fail(f"question {number}: the page's field holds {driver.execute_script('return arguments[0].value;', field)!r}, "
-                     f"not the {typed!r} typed")
-            keys(Keys.ENTER)
+            engine.keys(typed)
+            held = engine.run(FOCUSED + "return [e.getAttribute('aria-label'), e.value];")
+            if held != [prompt, typed]:
+                fail(f"question {number}: the page's field {held[0]!r} holds {held[1]!r}, not the {typed!r} typed")
+            engine.keys(ENTER)
         wait_for(f"verdict {number} logged", lambda: (v := logged_verdicts()) and len(v) == number and v)
         if logged_verdicts()[-1] != spoken:
             fail(f'question {number} on "{verb}": the log holds {logged_verdicts()}, not "{spoken}" last')
         focused_on("present", "button", verb)
-    print("PASS: a verb pressed through the accessibility tree asks its own question, in the modal dialog "
-          '"Conjugaison", its field named by the prompt, empty each time and with no capitals, corrections or '
-          "completions; the verdicts are logged, and the focus goes back to the verb")
+    print("PASS: a verb pressed as a screen reader presses it "
+          + ("through the accessibility tree " if CHROMIUM else "through the page's element for it ")
+          + 'asks its own question, in the modal dialog "Conjugaison", its field named by the prompt, empty each '
+          "time and with no capitals, corrections or completions; the verdicts are logged, and the focus goes "
+          "back to the verb")
 
-finally:
-    driver.quit()
+    # Offline: once its service worker is active, the site is kept whole on the device.
+    wait_for("the service worker active", lambda: engine.run(
+        "return navigator.serviceWorker.getRegistration().then(r => !!(r && r.active));"))
     server.shutdown()
+    server.server_close()
+    engine.open(address)
+    started("offline start")
+    if not engine.run("return !!navigator.serviceWorker.controller;"):
+        fail("the page loaded with the server gone is not the service worker's")
+    click(MAIN, *tense_windows()[0][1:3], MAIN_CLIENT_HEIGHT)  # "verbes au present"
+    window("present")
+    answer(RIGHT, "C`est correct", "C'est correct", 1, [])
+    print("PASS: with the server gone, the page loaded again starts the program from the files kept, "
+          "and a question is judged")
+
+    errors = engine.errors()
+    if errors:
+        counted = {error: errors.count(error) for error in errors}
+        fail(f"{len(errors)} errors in the console during the run:\n"
+             + "\n".join(f"  {times} x {error}" for error, times in counted.items()), console=False)
+    print("PASS: not one error in the console, nor an uncaught one, from the first load to the last")
+
+except Exception as error:
+    # A driver's error says little of what the page went through; its console may say more.
+    print(f"FAIL ({engine_name}): the driver failed: {type(error).__name__}: {error}".rstrip())
+    checks.console()
+    raise
+finally:
+    engine.quit()
+    server.shutdown()
+    server.server_close()
