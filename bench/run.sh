@@ -35,7 +35,8 @@ if [ "${1:-}" = --web ]; then
     cmake -DSITE="$base" -DPLAIN="$plain" -DWEB="$repo/packaging/web" -DVERSION=baseline -DKEPT= \
         -DENTRY=conjugaison_entry -DBROTLI="$(command -v brotli)" -DGZIP="$(command -v gzip)" \
         -DTERSER="$(command -v terser)" -P "$repo/packaging/web/site.cmake"
-    exec /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$base" "${2:-10}"
+    # WebKit's browser needs an X server.
+    exec bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/bench/web.py" "$repo/build-web/site" "$base" "${2:-10}"
 fi
 if [ "${1:-}" = --windows ]; then
     # shellcheck source=scripts/lib/windows-qt.sh

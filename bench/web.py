@@ -11,8 +11,10 @@
 #   1.6 Mbit/s down, 750 kbit/s up (a school's or a mobile network); the first visit, then a
 #   repeat visit in the same profile once the service worker has kept the site.
 # For each, the bytes sent over the network and the time from the start of navigation to the
-# first painted pixel of the first window. Prints a Markdown table of medians, ranges and ratios;
-# never fails on a figure.
+# first painted pixel of the first window. Then the desktop's first window in each of Debian's
+# browser engines (tests/web/engines.py: chromium, firefox-esr, WebKitGTK's MiniBrowser, which
+# needs an X server), the program and the baseline interleaved, each engine's time beside
+# Chromium's. Prints Markdown tables of medians, ranges and ratios; never fails on a figure.
 #   web.py SITE BASELINE-SITE [RUNS]
 import os
 import statistics
@@ -21,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import chromium  # noqa: E402 - the browser tests' own
+import engines  # noqa: E402
 
 site, baseline_site = sys.argv[1], sys.argv[2]
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
@@ -47,6 +50,11 @@ function look() {
 }
 look();
 """
+
+# The same, for a driver that awaits a function body's promise.
+FIRST_PAINT_PROMISE = ("return new Promise(done => {"
+                       + FIRST_PAINT.replace("const done = arguments[arguments.length - 1];", "") + "});")
+
 
 def serve(folder):
     """The address of FOLDER's page: its index.html, or the page Qt's build makes beside a program."""
@@ -110,6 +118,17 @@ for _ in range(runs):
             if repeat:
                 results[(who, profile, "repeat")].append(repeat)
 
+engine_results = {(engine, who): [] for engine in engines.ENGINES for who in urls}
+for _ in range(runs):
+    for engine_name in engines.ENGINES:
+        for who, url in urls.items():
+            engine = engines.start(engine_name)
+            try:
+                engine.open(url)
+                engine_results[(engine_name, who)].append(engine.run(FIRST_PAINT_PROMISE)[0])
+            finally:
+                engine.quit()
+
 
 def cell(values, scale=1.0, digits=1):
     values = [v * scale for v in values]
@@ -131,3 +150,13 @@ row("Phone, first visit: navigation to the first painted window (s)", "phone", "
 row("Phone, first visit: sent over the network (MB)", "phone", "first", 1, 1e-6, 2, "≤ 3.5 MB")
 row("Phone, repeat visit: navigation to the first painted window (s)", "phone", "repeat", 0, 1e-3, 2, "≤ 2 s")
 row("Phone, repeat visit: sent over the network (MB)", "phone", "repeat", 1, 1e-6, 2, "-")
+
+print()
+print(f"| Desktop, first window (ms; median of {runs}, range) | Bare Qt baseline | Conjugaison | "
+      "Ratio | Conjugaison against Chromium's | Goal |")
+print("|---|---|---|---|---|---|")
+chromium_ours = statistics.median(engine_results[("chromium", "ours")])
+for engine_name in engines.ENGINES:
+    ours, base = engine_results[(engine_name, "ours")], engine_results[(engine_name, "baseline")]
+    print(f"| {engine_name} | {cell(base)} | {cell(ours)} | {statistics.median(ours) / statistics.median(base):.2f} "
+          f"| {statistics.median(ours) / chromium_ours:.2f} | {'≤ 1.5' if engine_name == 'webkit' else '-'} |")
