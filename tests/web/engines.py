@@ -93,6 +93,15 @@ def wait_for_port(port, process, seconds=30):
     raise EngineError(f"nothing listens on port {port}")
 
 
+def end_process(process):
+    """PROCESS's end, asked for already, or forced after 20 seconds."""
+    try:
+        process.wait(20)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def fit_viewport(driver):
     """The window made as large as the viewport and whatever the browser puts around it."""
     driver.set_window_rect(0, 0, WIDTH, HEIGHT)
@@ -194,11 +203,7 @@ class WebKit(Selenium):
         elif getattr(getattr(self, "service", None), "process", None):
             self.service.stop()  # started, but no session came of it
         self.browser.terminate()
-        try:
-            self.browser.wait(20)
-        except subprocess.TimeoutExpired:
-            self.browser.kill()
-            self.browser.wait()
+        end_process(self.browser)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
@@ -481,17 +486,13 @@ class Firefox(Engine):
             self.command("browser.close", timeout=20)
         except Exception:  # noqa: BLE001 - never connected, gone already, or not closing
             self.process.terminate()
-        try:
-            self.process.wait(20)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-class Checks:
+class Checks(chromium.Checks):
     """A test's failure, with a screenshot to SCREENSHOT and the page's console errors, and its
-    waits."""
+    waits (chromium.Checks')."""
 
     def __init__(self, engine, screenshot):
         self.engine, self.screenshot = engine, screenshot
@@ -514,14 +515,3 @@ class Checks:
                 print(f"{self.engine.name}:", error.replace("\\n", "\n"))
         except Exception:  # noqa: BLE001 - the browser may be gone already
             pass
-
-    def wait_for(self, what, check, seconds=30):
-        """CHECK's value once it has one; WHAT says what was awaited, or tells it when called."""
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            value = check()
-            if value:
-                return value
-            time.sleep(0.05)
-        self.fail(f"timed out waiting for {what() if callable(what) else what}")
-
