@@ -40,7 +40,7 @@ ETRE_RIGHT = "je fus tu fus il fut nous fumes vous futes ils furent"
 ETRE_WRONG = "je suis tu es"
 processes = []
 transcript = []
-races = []  # the openings Orca kept silent about for its queue's race (dialog_opened)
+races = set()  # the openings Orca kept silent about for its queue's race (dialog_opened)
 
 
 def fail(message):
@@ -144,8 +144,8 @@ def dialog_opened(prompt):
             return True
         log = b"".join(debug_lines)[events_before:]
         raced = caret in log and focus in log and log.index(caret) < log.rindex(focus)
-        if raced and not races.count(prompt + str(events_before)):
-            races.append(prompt + str(events_before))
+        if raced and (prompt, events_before) not in races:
+            races.add((prompt, events_before))
             print(f"RACE: Orca took the caret of \"{prompt}\" before its focus, and kept silent")
         return raced
     return opened
