@@ -3,6 +3,7 @@
 //
 // Conjugaison: a drill in writing out French conjugations.
 #include "app/program.h"
+#include "ui/font_description.h"
 #include "ui/platform/platform.h"
 
 #include <QIcon>
@@ -12,7 +13,7 @@ int main(int, char* argv[])
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    ui::platform::Application app(qtArgc, qtArgv);
+    ui::platform::Application app(qtArgc, qtArgv, ui::plainFace());
     QApplication::setApplicationName(QStringLiteral("conjugaison"));
     QGuiApplication::setDesktopFileName(QStringLiteral(CONJUGAISON_APP_ID));
     // The title bar's icon; launchers take the installed icons of every size. A larger one here

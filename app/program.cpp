@@ -8,8 +8,8 @@
 #include "pages/info/info_windows.h"
 #include "pages/main/main_window.h"
 
+#include "ui/platform/window_placement.h"
 #include "ui/twips.h"
-#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 
@@ -57,7 +57,7 @@ QSize Program::largestFrame()
     // The tense windows have the main window's frame, without its menu bar; Help and About are
     // smaller than any.
     const QWidget& main = m_registry.window(WindowId::Main);
-    QSize largest = ui::frameOnScreen(main).size();
+    QSize largest = ui::platform::frameOnScreen(main).size();
     const QSize frameMargins = largest - main.size();
     for (const TenseDescription* tense : allTenses()) {
         const ui::WindowDescription& w = tense->window;

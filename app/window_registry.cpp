@@ -3,7 +3,7 @@
 
 #include "app/window_registry.h"
 
-#include "ui/window_placement.h"
+#include "ui/platform/window_placement.h"
 
 #include <QWidget>
 #include <utility>
@@ -39,7 +39,7 @@ void WindowRegistry::show(WindowId id)
     // each window keeps its own size, and none hides another.
     w.setVisible(true);
     if (!std::exchange(m_shownBefore[indexOf(id)], true))
-        ui::placeBesideShownWindows(w);
+        ui::platform::placeBesideShownWindows(w);
     w.raise();
     w.activateWindow();
 }

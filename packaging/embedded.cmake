@@ -43,8 +43,8 @@ foreach(font ${font_sources})
     set_source_files_properties(${subset} PROPERTIES QT_RESOURCE_ALIAS ${name})
     list(APPEND embedded_fonts ${subset})
 endforeach()
-qt_add_resources(conjugaison_ui "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
-target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_FONTS)
+qt_add_resources(conjugaison_platform "fonts" PREFIX "/fonts" FILES ${embedded_fonts})
+target_compile_definitions(conjugaison_platform PRIVATE CONJUGAISON_EMBEDDED_FONTS)
 
 # Qt's own texts (the dialog's Cancel) in Russian, the learners' language: a static Qt has no
 # translations folder on the learner's machine. From Debian's qt6-translations-l10n.
@@ -54,8 +54,8 @@ if(NOT EXISTS ${toolkit_translation})
     message(FATAL_ERROR "${toolkit_translation} is missing: install qt6-translations-l10n")
 endif()
 set_source_files_properties(${toolkit_translation} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
-qt_add_resources(conjugaison_ui "toolkit_translations" PREFIX "/i18n" FILES ${toolkit_translation})
-target_compile_definitions(conjugaison_ui PRIVATE CONJUGAISON_EMBEDDED_TRANSLATIONS)
+qt_add_resources(conjugaison_platform "toolkit_translations" PREFIX "/i18n" FILES ${toolkit_translation})
+target_compile_definitions(conjugaison_platform PRIVATE CONJUGAISON_EMBEDDED_TRANSLATIONS)
 
 # The download a static build makes: a folder of the program's files and the licences of all it
 # carries, and its zip. The same sources give the same bytes: the zip lists its files in a fixed

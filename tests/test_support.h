@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "drill/tense_window.h"
+#include "ui/font_description.h"
 #include "ui/form_window.h"
 #include "ui/platform/platform.h"
 
@@ -30,7 +31,7 @@
 #define CONJUGAISON_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
-        ui::platform::Application app(argc, argv);                                                 \
+        ui::platform::Application app(argc, argv, ui::plainFace());                                \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                         \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -8,8 +8,8 @@
 #include "ui/colour.h"
 #include "ui/font_description.h"
 #include "ui/line_dialog.h"
+#include "ui/platform/window_placement.h"
 #include "ui/twips.h"
-#include "ui/window_placement.h"
 #include "ui/wrap_button.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ void TestToolkit::lightPaletteIsTheToolkitsOwn()
 #ifdef Q_OS_WIN
     QSKIP("Windows' own theme chooses the colours there, whatever the platform");
 #endif
-    const QPalette ours = ui::lightPalette();
+    const QPalette ours = ui::platform::lightPalette();
     const QPalette toolkits = QGuiApplication::palette();
     QStringList differing;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -176,7 +176,7 @@ void TestToolkit::placedBesideShownWindows()
     QFETCH(QList<QRect>, shown);
     QFETCH(QRect, available);
     QFETCH(std::optional<QPoint>, corner);
-    const auto placed = ui::placeBeside(frame, shown, available);
+    const auto placed = ui::platform::placeBeside(frame, shown, available);
     QCOMPARE(placed, corner);
     if (placed) {
         const QRect place(*placed, frame);
@@ -206,7 +206,7 @@ void TestToolkit::keptInsideThePage()
 {
     QFETCH(QRect, frame);
     QFETCH(QPoint, corner);
-    QCOMPARE(ui::keptInside(frame, QRect(0, 40, 800, 600)), corner);
+    QCOMPARE(ui::platform::keptInside(frame, QRect(0, 40, 800, 600)), corner);
 }
 
 CONJUGAISON_TEST_MAIN(TestToolkit)

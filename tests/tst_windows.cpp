@@ -5,8 +5,8 @@
 // other, tab order, and every prompt.
 #include "drill/tenses/tenses.h"
 #include "test_support.h"
+#include "ui/platform/window_placement.h"
 #include "ui/twips.h"
-#include "ui/window_placement.h"
 
 #include <QPlainTextEdit>
 
@@ -123,7 +123,7 @@ void TestWindows::largestFrameHoldsEveryWindow()
         QWidget& window = registry.window(WindowId(i));
         registry.show(WindowId(i));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QSize frame = ui::frameOnScreen(window).size();
+        const QSize frame = ui::platform::frameOnScreen(window).size();
         QVERIFY2(frame.width() <= largest.width() && frame.height() <= largest.height(),
             qPrintable(
                 u"%1 is %2 x %3, the largest frame reported %4 x %5"_s.arg(window.windowTitle())

@@ -60,7 +60,7 @@ PrintedLines::PrintedLines(QWidget* parent)
     // Where the page's verdict log holds the same lines, for a review of the page, they would be
     // read twice, and a screen reader would say them in place of the window's title as the focus
     // comes back into it.
-    if (platform::pageHoldsPrintedLines())
+    if (platform::Application::pageHoldsPrintedLines())
         hide();
 }
 
@@ -87,7 +87,7 @@ LineAnnouncer::LineAnnouncer(QWidget* parent)
 void LineAnnouncer::announce(const QString& spoken)
 {
     setAccessibleName(spoken);
-    if (platform::announce(*window(), spoken) || !QAccessible::isActive())
+    if (platform::Application::announce(*window(), spoken) || !QAccessible::isActive())
         return; // said by the toolkit, or no assistive technology listens
     // A notification that appears is spoken at once ("notification C'est correct"); shown anew for
     // every line, so that the same verdict twice is heard twice.
@@ -98,7 +98,7 @@ void LineAnnouncer::announce(const QString& spoken)
 
 void LineAnnouncer::silence()
 {
-    platform::clearAnnouncements();
+    platform::Application::clearAnnouncements();
     m_goAway->stop();
     hide();
     setAccessibleName(QString());

@@ -3,6 +3,8 @@
 
 #include "ui/background_picture.h"
 
+#include "ui/platform/platform.h"
+
 #include <QImageReader>
 
 namespace ui {
@@ -23,15 +25,6 @@ QImage decode(qreal ratio)
     return image;
 }
 
-// Decoded on another thread while the first window is built; where there are no threads (the
-// browser), when it is first drawn.
-constexpr std::launch kDecoding =
-#if QT_CONFIG(thread)
-    std::launch::async;
-#else
-    std::launch::deferred;
-#endif
-
 } // namespace
 
 QPixmap loadBackgroundPicture(qreal devicePixelRatio)
@@ -39,8 +32,11 @@ QPixmap loadBackgroundPicture(qreal devicePixelRatio)
     return QPixmap::fromImage(decode(pictureRatio(devicePixelRatio)));
 }
 
+// Decoded meanwhile while the first window is built (where there are no threads, when it is
+// first drawn).
 BackgroundPicture::BackgroundPicture(qreal devicePixelRatio)
-    : m_decoding(std::async(kDecoding, decode, pictureRatio(devicePixelRatio)))
+    : m_decoding(
+        std::async(platform::Application::meanwhile(), decode, pictureRatio(devicePixelRatio)))
 { }
 
 const QPixmap& BackgroundPicture::pixmap()

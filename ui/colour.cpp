@@ -3,10 +3,6 @@
 
 #include "ui/colour.h"
 
-#include "ui/platform/platform.h"
-
-#include <QPalette>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -72,35 +68,6 @@ double contrastRatio(const QColor& a, const QColor& b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette lightPalette()
-{
-    const QColor window(239, 239, 239);
-    const QColor highlight(48, 140, 198);
-    // window text, button, light, dark, mid, text, bright text, base, window
-    QPalette palette(Qt::black, window, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184),
-        Qt::black, Qt::white, Qt::white, window);
-    palette.setColor(QPalette::Midlight, QColor(202, 202, 202));
-    palette.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    palette.setColor(QPalette::Highlight, highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, Qt::blue);
-    palette.setColor(QPalette::LinkVisited, Qt::magenta);
-    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
-    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    palette.setColor(QPalette::ToolTipText, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
-    const QColor disabledText(190, 190, 190);
-    const QColor disabledHighlight(145, 145, 145);
-    for (const auto role :
-        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
-        palette.setColor(QPalette::Disabled, role, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Base, window);
-    palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, disabledHighlight);
-    platform::setAccent(palette, highlight, disabledHighlight);
-    return palette;
 }
 
 } // namespace ui

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 #include <QtGlobal>
 
 namespace ui {
@@ -36,8 +35,5 @@ QColor toQColor(ColourValue value);
 
 // Relative luminance contrast of two colours, 1 to 21, as the usual accessibility formula has it.
 double contrastRatio(const QColor& a, const QColor& b);
-
-// The toolkit's own light colours, as Qt draws its widgets where the desktop chooses none.
-QPalette lightPalette();
 
 } // namespace ui

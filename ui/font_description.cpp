@@ -43,6 +43,11 @@ QStringView substituteFace(QStringView face)
     return s ? s->substitute : face;
 }
 
+QStringView plainFace()
+{
+    return substituteFace(u"MS Sans Serif");
+}
+
 QFont toQFont(const FontDescription& description)
 {
     QFont font;

@@ -21,6 +21,10 @@ struct FontDescription
 // The face that stands in for a named one, or the name itself when it needs no substitute.
 QStringView substituteFace(QStringView face);
 
+// The plain face the windows' text is drawn in, which also stands in for a desktop font the
+// system lacks.
+QStringView plainFace();
+
 // Sized in device-independent pixels (a point is 4/3 of a pixel at 96 dpi), so that text keeps its
 // proportion to the twips layout whatever the screen's logical dpi.
 QFont toQFont(const FontDescription& description);

@@ -71,7 +71,7 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
     if (auto* field = dialog.findChild<QLineEdit*>())
         fitField(dialog, *field);
     m_answered = std::move(answered);
-    if (platform::dialogsWaitInTheirOwnLoop()) {
+    if (platform::Application::dialogsWaitInTheirOwnLoop()) {
         finish(dialog.exec() == QDialog::Accepted);
         return;
     }

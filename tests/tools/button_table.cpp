@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         qCritical("usage: button_table BUTTONS MAIN_CLIENT_HEIGHT");
         return 2;
     }
-    ui::platform::Application app(argc, argv);
+    ui::platform::Application app(argc, argv, ui::plainFace());
     Program program;
     WindowRegistry& registry = program.registry();
     auto& main = static_cast<ui::FormWindow&>(registry.window(WindowId::Main));

@@ -61,7 +61,7 @@ void prepareAccessibilityBridges()
 #endif
 }
 
-bool announce([[maybe_unused]] QWidget& window, [[maybe_unused]] const QString& spoken)
+bool Application::announce([[maybe_unused]] QWidget& window, [[maybe_unused]] const QString& spoken)
 {
 #ifdef Q_OS_WASM
     addToPageLog(spoken);
@@ -76,7 +76,7 @@ bool announce([[maybe_unused]] QWidget& window, [[maybe_unused]] const QString& 
 #endif
 }
 
-void clearAnnouncements()
+void Application::clearAnnouncements()
 {
 #ifdef Q_OS_WASM
     if (emscripten::val log = pageLog(); !log.isNull() && !log.isUndefined())
@@ -84,7 +84,7 @@ void clearAnnouncements()
 #endif
 }
 
-bool pageHoldsPrintedLines()
+bool Application::pageHoldsPrintedLines()
 {
 #ifdef Q_OS_WASM
     return true;

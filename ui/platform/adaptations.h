@@ -8,6 +8,7 @@
 #include <future>
 
 class QCoreApplication;
+class QString;
 
 namespace ui::platform {
 
@@ -22,7 +23,7 @@ void prepareAccessibilityBridges();
 // where it names one missing.
 std::future<void> loadFontconfigMeanwhile();
 void registerCarriedFonts();
-void settleDesktopFont();
+void settleDesktopFont(const QString& plainFace);
 
 // toolkit_translations.cpp: Qt's own texts in the desktop's language.
 void installToolkitTranslations(QCoreApplication& app);
@@ -30,7 +31,8 @@ void installToolkitTranslations(QCoreApplication& app);
 // colour_scheme.cpp: light colours under a dark desktop.
 void keepLightColourScheme();
 
-// browser.cpp: every window kept wholly on the page.
+// browser.cpp: every window kept wholly on the page; no window manager to place new ones.
 void keepWindowsOnScreen();
+bool windowManagerPlacesWindows();
 
 } // namespace ui::platform

@@ -5,7 +5,7 @@
 
 #include "ui/platform/adaptations.h"
 #include "ui/platform/platform.h"
-#include "ui/window_placement.h"
+#include "ui/platform/window_placement.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -103,7 +103,7 @@ void Application::fitPageTo([[maybe_unused]] QSize largestFrame)
 
 // Without asyncify (packaging/web/web.cmake leaves it out: a smaller download, and every page
 // event reaches the program) the browser's main thread cannot wait inside an event loop.
-bool dialogsWaitInTheirOwnLoop()
+bool Application::dialogsWaitInTheirOwnLoop()
 {
 #ifdef Q_OS_WASM
     return false;

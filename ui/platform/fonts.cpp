@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/font_description.h"
 #include "ui/platform/adaptations.h"
 
 #include <QApplication>
@@ -49,12 +48,12 @@ void registerCarriedFonts()
 // fontconfig, which resolves the desktop's font names (aliases such as "Sans Serif" included) to a
 // family it has; only where the program carries its fonts can the desktop name a family that is
 // not there.
-void settleDesktopFont()
+void settleDesktopFont([[maybe_unused]] const QString& plainFace)
 {
 #ifdef CONJUGAISON_EMBEDDED_FONTS
-    const auto settled = [](QFont font) { // in the plain face the program carries, if need be
+    const auto settled = [&plainFace](QFont font) { // in the plain face it carries, if need be
         if (!QFontDatabase::hasFamily(font.family()))
-            font.setFamilies(QStringList {ui::substituteFace(u"MS Sans Serif").toString()});
+            font.setFamilies(QStringList {plainFace});
         return font;
     };
     // The menus' own fonts are read first: setting the default font drops them.

@@ -14,13 +14,14 @@ Environment::Environment()
     prepareAccessibilityBridges();
 }
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, QStringView plainFace)
     : QApplication(argc, argv)
+    , m_plainFace(plainFace.toString())
 {
     if (m_fontconfigLoaded.valid())
         m_fontconfigLoaded.wait();
     registerCarriedFonts();
-    settleDesktopFont();
+    settleDesktopFont(m_plainFace);
     installToolkitTranslations(*this);
     keepLightColourScheme();
     keepWindowsOnScreen();
@@ -31,6 +32,17 @@ int Application::run(std::chrono::milliseconds teardownBound)
     const int status = QApplication::exec();
     boundTeardown(status, teardownBound);
     return status;
+}
+
+// Qt for WebAssembly without threads (packaging/web/web.cmake: a page needs no cross-origin
+// isolation headers from its host then) has std::async's threads neither.
+std::launch Application::meanwhile()
+{
+#if QT_CONFIG(thread)
+    return std::launch::async;
+#else
+    return std::launch::deferred;
+#endif
 }
 
 } // namespace ui::platform

@@ -8,10 +8,11 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QString>
+#include <QStringView>
 #include <chrono>
 #include <future>
 
-class QColor;
 class QPalette;
 class QWidget;
 
@@ -30,11 +31,14 @@ protected:
 
 // The program's application object, made once by main and by every test: the environment first,
 // then Qt, then what each platform needs before the first window (the fonts the program carries,
-// the toolkit's translations, light colours, windows kept on a browser's page).
+// the toolkit's translations, light colours, windows kept on a browser's page). Its static members
+// are the program's only questions about the platform it runs on.
 class Application : private Environment, public QApplication
 {
 public:
-    Application(int& argc, char** argv);
+    // PLAIN_FACE: the program's plain face, which draws the desktop's text where the system lacks
+    // the desktop's own font.
+    Application(int& argc, char** argv, QStringView plainFace);
 
     // Tells a browser's page the largest frame of any window the program shows, so that a page
     // smaller than that (a phone's) is shown zoomed out to hold it whole. Elsewhere does nothing.
@@ -43,28 +47,31 @@ public:
     // Runs the event loop and returns its status; where Qt's teardown can hang (Wayland), the
     // program ends with that status at most TEARDOWN_BOUND after the loop returned.
     static int run(std::chrono::milliseconds teardownBound = std::chrono::seconds(10));
+
+    // Whether a dialog may wait for its answer in an event loop of its own (QDialog::exec()). The
+    // browser cannot wait so: there the dialog is shown, and answers when it is dismissed.
+    static bool dialogsWaitInTheirOwnLoop();
+
+    // How work begun meanwhile runs: on a thread of its own where there are threads, else (the
+    // browser) when its result is first asked for.
+    static std::launch meanwhile();
+
+    // Says SPOKEN to a screen reader through the toolkit's own channel for announcements, and, in
+    // the browser, adds it to the page's log of verdicts. False where Qt has no such channel
+    // (before 6.8): the caller then shows a notification of its own.
+    static bool announce(QWidget& window, const QString& spoken);
+    // Empties the page's log of verdicts (in the browser; elsewhere does nothing).
+    static void clearAnnouncements();
+
+    // Whether the page itself holds the printed lines for screen readers (the browser's verdict
+    // log), so that the windows need not expose them a second time.
+    static bool pageHoldsPrintedLines();
+
+private:
+    QString m_plainFace;
 };
 
-// Whether a dialog may wait for its answer in an event loop of its own (QDialog::exec()). The
-// browser cannot wait so: there the dialog is shown, and answers when it is dismissed.
-bool dialogsWaitInTheirOwnLoop();
-
-// Whether a window manager places new windows. In the browser there is none: Qt centres every
-// window on the page, and the program places its windows itself.
-bool windowManagerPlacesWindows();
-
-// Says SPOKEN to a screen reader through the toolkit's own channel for announcements, and, in the
-// browser, adds it to the page's log of verdicts. False where Qt has no such channel (before 6.8):
-// the caller then shows a notification of its own.
-bool announce(QWidget& window, const QString& spoken);
-// Empties the page's log of verdicts (in the browser; elsewhere does nothing).
-void clearAnnouncements();
-
-// Whether the page itself holds the printed lines for screen readers (the browser's verdict log),
-// so that the windows need not expose them a second time.
-bool pageHoldsPrintedLines();
-
-// Sets the palette's accent colours, where Qt has them (6.6 and later).
-void setAccent(QPalette& palette, const QColor& active, const QColor& disabled);
+// The toolkit's own light colours, as Qt draws its widgets where the desktop chooses none.
+QPalette lightPalette();
 
 } // namespace ui::platform

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window_placement.h"
+#include "ui/platform/window_placement.h"
 
-#include "ui/platform/platform.h"
+#include "ui/platform/adaptations.h"
 
 #include <QApplication>
 #include <QMargins>
@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace ui {
+namespace ui::platform {
 
 std::optional<QPoint> placeBeside(QSize frame, const QList<QRect>& shown, const QRect& available)
 {
@@ -67,7 +67,7 @@ void moveFrame(QWidget& window, QPoint from, QPoint to)
 void placeBesideShownWindows(QWidget& window)
 {
     const QScreen* screen = window.screen();
-    if (platform::windowManagerPlacesWindows() || !screen)
+    if (windowManagerPlacesWindows() || !screen)
         return;
     // A little of the page between two windows, where their frames' shadows fall.
     constexpr int kGap = 12;
@@ -82,4 +82,4 @@ void placeBesideShownWindows(QWidget& window)
         moveFrame(window, frame.topLeft(), *corner);
 }
 
-} // namespace ui
+} // namespace ui::platform

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui::platform {
 
 // The top-left corner for a frame of FRAME's size inside AVAILABLE that overlaps none of SHOWN:
 // right of a shown window, else left of one, else below, else above, each lined up with it. None
@@ -37,4 +37,4 @@ QPoint keptInside(const QRect& frame, const QRect& available);
 // Moves WINDOW by as much as takes its frame's corner FROM to TO.
 void moveFrame(QWidget& window, QPoint from, QPoint to);
 
-} // namespace ui
+} // namespace ui::platform
