@@ -28,18 +28,12 @@ public:
             auto* b = new QPushButton(QStringLiteral("verbes"), this);
             b->setGeometry(r);
             connect(b, &QPushButton::clicked, this, [this] {
-#ifdef Q_OS_WASM
-                // The browser cannot wait in a nested loop: shown modal, it answers when
-                // dismissed, as the program's does there.
+                // Shown modal, it answers when dismissed, as the program's does.
                 auto* dialog = new QInputDialog(this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
                 dialog->setWindowModality(Qt::ApplicationModal);
                 dialog->setLabelText(QStringLiteral("Conjugue le verbe Aller"));
                 dialog->show();
-#else
-                QInputDialog::getText(
-                    this, QStringLiteral("Baseline"), QStringLiteral("Conjugue le verbe Aller"));
-#endif
             });
         }
     }

@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A test's main, as QTEST_MAIN's, with the program's own application object: each test runs on
 // the platform as the program sets it up.
@@ -66,12 +67,22 @@ struct ScriptedAnswers
     }
 };
 
-// Asks through the real dialog and gives its answer, or "(not asked)" when it asked nothing.
+// Waits until no modal dialog is open (the answer dialog answered); false after ten seconds.
+inline bool waitForAnswer()
+{
+    return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000);
+}
+
+// Asks through the real dialog and gives its answer once it is dismissed, "(no answer)" when it
+// went without one, or "(still open)" when it was still open ten seconds on.
 inline QString askNow(ui::LineDialog& dialog, QWidget* parent, const QString& prompt)
 {
-    QString got = QStringLiteral("(not asked)");
-    dialog.ask(parent, prompt, [&got](const QString& typed) { got = typed; });
-    return got;
+    auto got = std::make_shared<std::optional<QString>>();
+    dialog.ask(parent, prompt, [got](const QString& typed) { *got = typed; });
+    if (!QTest::qWaitFor(
+            [got] { return got->has_value() || !QApplication::activeModalWidget(); }, 10000))
+        return QStringLiteral("(still open)");
+    return got->value_or(QStringLiteral("(no answer)"));
 }
 
 // What the real dialog showed before the test answered it.

@@ -124,7 +124,7 @@ void TestDesktop::answerFieldIsReadable()
 }
 
 // The window the dialog opens over is destroyed while the dialog is open, half an answer typed:
-// the dialog goes with it, the question counts as unanswered, and the next question gets a new
+// the dialog goes with it, the question goes unanswered, and the next question gets a new
 // dialog over its own window.
 void TestDesktop::parentGoesWhileDialogIsOpen()
 {
@@ -137,7 +137,7 @@ void TestDesktop::parentGoesWhileDialogIsOpen()
         typeIntoFocus(u"je vais tu"_s);
         doomed.reset();
     });
-    QCOMPARE(askNow(asker, doomed.get(), u"Conjugue le verbe Aller"_s), QString());
+    QCOMPARE(askNow(asker, doomed.get(), u"Conjugue le verbe Aller"_s), u"(no answer)"_s);
     QVERIFY(!doomed);
     QVERIFY(opened.isNull()); // gone with its window
     QVERIFY(!QApplication::activeModalWidget());

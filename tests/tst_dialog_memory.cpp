@@ -29,8 +29,8 @@ std::size_t heapInUse()
 }
 
 // Opens the dialog with a click on `button` and answers it the way the `round`-th learner would:
-// typing and confirming, typing and escaping, or closing it empty.
-void answerOnce(TenseWindow& window, QStringView button, int round)
+// typing and confirming, typing and escaping, or closing it empty. False if it stayed open.
+bool answerOnce(TenseWindow& window, QStringView button, int round)
 {
     QTimer::singleShot(0, qApp, [round] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -53,6 +53,7 @@ void answerOnce(TenseWindow& window, QStringView button, int round)
         }
     });
     click(window, button);
+    return waitForAnswer();
 }
 
 } // namespace
@@ -77,7 +78,7 @@ void TestDialogMemory::heapStaysFlatOverThousandsOfDialogs()
         const WindowId id = tenses[std::size_t(round / 100 % 2)];
         if (round % 100 == 0)
             registry.show(id);
-        answerOnce(tenseWindow(registry, id), u"Command1", round);
+        QVERIFY(answerOnce(tenseWindow(registry, id), u"Command1", round));
         if (round == kWarmUp - 1)
             warm = heapInUse();
     }

@@ -80,6 +80,7 @@ void TestDrill::realDialog()
     auto seen = std::make_shared<SeenDialog>();
     answerRealDialog(typed, ok, seen);
     click(window, button);
+    QVERIFY(waitForAnswer());
 
     QVERIFY2(seen->found, "the answer dialog did not open");
     QCOMPARE(seen->title, u"Conjugaison"_s);

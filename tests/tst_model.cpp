@@ -142,6 +142,8 @@ private:
                          u"right"_s, u"wrong"_s, u"empty"_s, u"cancel"_s}[int(m_answer)])
                      .arg(m_realDialog ? u" (dialog)"_s : QString());
         click(window, exercise.button);
+        if (m_realDialog && !waitForAnswer())
+            m_log << u"(the dialog was never answered)"_s;
         const qint64 h = window.clientArea().lineHeightTwips();
         const qint64 height = ui::pixelsToTwips(window.clientArea().height());
         if (m_model.printed[t] * h < height) {

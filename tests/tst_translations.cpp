@@ -49,6 +49,7 @@ void TestTranslations::dialogButtonsFollowTheDesktop()
     registry.show(WindowId::Present);
     TenseWindow& window = tenseWindow(registry, WindowId::Present);
     click(window, u"Command1");
+    QVERIFY(waitForAnswer());
     QCOMPARE(seen.cancel.remove(u'&'), u"Отмена"_s);
     QCOMPARE(seen.ok.remove(u'&'), u"OK"_s);
     QCOMPARE(seen.title, u"Conjugaison"_s);

@@ -4,7 +4,6 @@
 #include "ui/line_dialog.h"
 
 #include "ui/font_description.h"
-#include "ui/platform/platform.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -53,6 +52,7 @@ void fitField(QInputDialog& dialog, QLineEdit& field)
 
 LineDialog::~LineDialog()
 {
+    m_answered = {}; // whoever asked may be gone already: nothing is answered to it
     delete m_dialog.data();
 }
 
@@ -60,10 +60,18 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
 {
     if (m_dialog && m_dialog->isVisible())
         return;
-    if (!m_dialog)
+    if (!m_dialog) {
         m_dialog = makeDialog(parent);
-    else if (m_dialog->parentWidget() != parent)
+        QInputDialog* dialog = m_dialog;
+        QObject::connect(dialog, &QDialog::finished, dialog,
+            [this](int result) { finish(result == QDialog::Accepted); });
+        // Destroyed with its window while open, it is never finished: the question goes with the
+        // window it was asked in, unanswered (that window could no longer take its verdict), and
+        // the next one gets a new dialog.
+        QObject::connect(dialog, &QObject::destroyed, [this] { m_answered = {}; });
+    } else if (m_dialog->parentWidget() != parent) {
         m_dialog->setParent(parent, m_dialog->windowFlags());
+    }
     QInputDialog& dialog = *m_dialog;
     dialog.setLabelText(prompt);
     // Setting the text also clears the field's undo history.
@@ -71,16 +79,9 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
     if (auto* field = dialog.findChild<QLineEdit*>())
         fitField(dialog, *field);
     m_answered = std::move(answered);
-    if (platform::Application::dialogsWaitInTheirOwnLoop()) {
-        finish(dialog.exec() == QDialog::Accepted);
-        return;
-    }
-    QObject::connect(
-        &dialog, &QDialog::finished, &dialog,
-        [this](int result) { finish(result == QDialog::Accepted); }, Qt::SingleShotConnection);
     dialog.setResult(0);
     dialog.show(); // application-modal: the rest of the program takes no input meanwhile
-    // The keys go to the field, as on the desktop.
+    // The keys go to the field.
     dialog.activateWindow();
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setFocus();
@@ -88,10 +89,8 @@ void LineDialog::ask(QWidget* parent, const QString& prompt, Answered answered)
 
 void LineDialog::finish(bool confirmed)
 {
-    // Without its dialog (its window was destroyed while it was open) the answer is an empty line.
-    const QString typed = confirmed && m_dialog ? m_dialog->textValue() : QString();
-    if (m_dialog)
-        m_dialog->setTextValue(QString()); // the answer is not kept once judged
+    const QString typed = confirmed ? m_dialog->textValue() : QString();
+    m_dialog->setTextValue(QString()); // the answer is not kept once judged
     if (const Answered answered = std::exchange(m_answered, {}))
         answered(typed);
 }

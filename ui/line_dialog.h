@@ -21,8 +21,9 @@ inline constexpr QStringView kApplicationTitle = u"Conjugaison";
 using Answered = std::function<void(const QString& typed)>;
 
 // Asks for one line and hands it to `answered` once the learner has answered. `answered` is never
-// called when no question could be asked because one is already open: that one's answer is still
-// to come, and nothing was answered here. This is the one seam through which tests may answer in
+// called when no question could be asked because one is already open (that one's answer is still
+// to come, and nothing was answered here), nor when the window it was asked in goes while the
+// question is open. This is the one seam through which tests may answer in
 // place of a person.
 using LineAsker = std::function<void(QWidget* parent, const QString& prompt, Answered answered)>;
 
@@ -37,12 +38,11 @@ using LineAsker = std::function<void(QWidget* parent, const QString& prompt, Ans
 //
 // One question at a time: a button can still be pressed while the dialog is open (a key event
 // that a screen reader's bridge hands back late goes straight to the widget it was meant for,
-// past the dialog's modality), and a nested exec() would return at once as if cancelled.
+// past the dialog's modality): while one is open, ask() asks nothing.
 //
-// On the desktop the answer is waited for in the dialog's own nested event loop, and `answered`
-// has run when ask() returns. A browser page cannot wait in a nested loop while it still takes
-// input: there the dialog is shown modal, ask() returns at once, and `answered` runs when the
-// dialog is dismissed.
+// ask() shows the dialog and returns at once; `answered` runs when the dialog is dismissed, on
+// every platform. No event loop of its own waits for the answer, as a browser page could not: it
+// takes no input while it waits so.
 class LineDialog
 {
 public:

@@ -101,17 +101,6 @@ void Application::fitPageTo([[maybe_unused]] QSize largestFrame)
 #endif
 }
 
-// Without asyncify (packaging/web/web.cmake leaves it out: a smaller download, and every page
-// event reaches the program) the browser's main thread cannot wait inside an event loop.
-bool Application::dialogsWaitInTheirOwnLoop()
-{
-#ifdef Q_OS_WASM
-    return false;
-#else
-    return true;
-#endif
-}
-
 // Qt for WebAssembly centres every new window on the page, so that the Help window would hide the
 // window it was opened from.
 bool windowManagerPlacesWindows()

@@ -48,10 +48,6 @@ public:
     // program ends with that status at most TEARDOWN_BOUND after the loop returned.
     static int run(std::chrono::milliseconds teardownBound = std::chrono::seconds(10));
 
-    // Whether a dialog may wait for its answer in an event loop of its own (QDialog::exec()). The
-    // browser cannot wait so: there the dialog is shown, and answers when it is dismissed.
-    static bool dialogsWaitInTheirOwnLoop();
-
     // How work begun meanwhile runs: on a thread of its own where there are threads, else (the
     // browser) when its result is first asked for.
     static std::launch meanwhile();
