@@ -7,7 +7,8 @@
 # zone data, no locale), git installed and this repository's HEAD cloned. Then the
 # end-to-end tests again, two at a time, five times over, in both builds: each test owns its X
 # server, compositor and bus, so they must pass side by side.
-#   scripts/test-fresh.sh RELEASE...    (root; bookworm for Debian 12, trixie for Debian 13)
+#   scripts/test-fresh.sh [RELEASE...]    (root; bookworm for Debian 12, trixie for Debian 13;
+#                                          every release the program supports by default)
 # The minimal chroots and the downloaded packages are cached under CONJUGAISON_CACHE (default
 # /var/cache/conjugaison); each run works in a new copy, removed afterwards.
 set -euo pipefail
@@ -16,7 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # shellcheck source=scripts/lib/chroot.sh
 source "$repo/scripts/lib/chroot.sh"
 become_root "$0" "$@"
-[ $# -gt 0 ] || { echo "usage: scripts/test-fresh.sh RELEASE..." >&2; exit 2; }
+[ $# -gt 0 ] || set -- "${debian_releases[@]}"
 
 fresh=
 cleanup() {

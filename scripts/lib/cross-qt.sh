@@ -16,7 +16,8 @@
 # shellcheck source=scripts/lib/chroot.sh
 source "$repo/scripts/lib/chroot.sh"
 
-cross_release=trixie
+# The cross-built Qts are Debian's newest: its Qt source, its compilers.
+cross_release="${debian_releases[-1]}"
 cross_cache="$cache_root"
 
 # The bundled image, font and regex libraries; the rest of what Qt can do off, the widgets the
@@ -111,12 +112,12 @@ qt_source() {
     (cd "$dir" && apt-get source -qq --only-source "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
 }
 
-# cross_qt_build PREFIX WHAT CONFIGURE-ARGUMENT...: builds Qt into PREFIX unless it is there. The
-# arguments may name the unpacked source as @SRC@ (for -ffile-prefix-map). A function
-# cross_qt_prepare, when defined, runs first with the prefix and the source folder.
+# cross_qt_build PREFIX WHAT PREPARE CONFIGURE-ARGUMENT...: builds Qt into PREFIX unless it is
+# there. PREPARE, a function (or "-" for none), runs first with the prefix and the unpacked source
+# folder. The arguments may name the unpacked source as @SRC@ (for -ffile-prefix-map).
 cross_qt_build() {
-    local prefix="$1" what="$2" work started src
-    shift 2
+    local prefix="$1" what="$2" prepare="$3" work started src
+    shift 3
     [ -f "$prefix/.complete" ] && return 0
     # Beside the Qt it makes, so that an interrupted build resumes where it stopped.
     work="$prefix.work"
@@ -130,7 +131,7 @@ cross_qt_build() {
         # The licence and copyright notices of this Qt and the libraries it bundles travel with
         # the program.
         cp "$src/debian/copyright" "$prefix/share/doc/qt6-base-copyright"
-        if declare -F cross_qt_prepare >/dev/null; then cross_qt_prepare "$prefix" "$src"; fi
+        if [ "$prepare" != - ]; then "$prepare" "$prefix" "$src"; fi
         (cd "$work/build" && "$src/configure" -prefix "$prefix" "${@//@SRC@/$src}" >"$work/configure.log" 2>&1) || {
             tail -n 40 "$work/configure.log"
             rm -f "$work/build/build.ninja"

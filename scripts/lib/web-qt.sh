@@ -81,7 +81,8 @@ web_qt_prefix() {
         "$(dpkg-query -W -f='${Version}' emscripten)" "$(cd "$web_qt_patches" && cat series && xargs cat <series)")"
 }
 
-cross_qt_prepare() {
+# web_qt_patch PREFIX SOURCE: applies the series to the unpacked source.
+web_qt_patch() {
     local patch
     while read -r patch; do
         patch --quiet --directory="$2" --strip=1 --no-backup-if-mismatch <"$web_qt_patches/$patch"
@@ -90,7 +91,7 @@ cross_qt_prepare() {
 
 web_qt_build() {
     web_emsdk
-    cross_qt_build "$(web_qt_prefix)" WebAssembly "${web_qt_options[@]}"
+    cross_qt_build "$(web_qt_prefix)" WebAssembly web_qt_patch "${web_qt_options[@]}"
 }
 
 # Debian's source of the brotli that compresses the site, whose decoder the page carries

@@ -48,14 +48,14 @@ windows_qt_prefix() {
 }
 
 # Qt's installed CMake files load the toolchain file by path: a copy is kept beside the Qt.
-cross_qt_prepare() {
+windows_qt_keep_toolchain() {
     cp "$repo/packaging/windows/mingw-w64-x86_64.cmake" "$1/mingw-w64-x86_64.cmake"
 }
 
 windows_qt_build() {
     local prefix
     prefix="$(windows_qt_prefix)"
-    cross_qt_build "$prefix" Windows -xplatform win32-g++ -qt-host-path /usr "${windows_qt_options[@]}" \
+    cross_qt_build "$prefix" Windows windows_qt_keep_toolchain -xplatform win32-g++ -qt-host-path /usr "${windows_qt_options[@]}" \
         -- "${windows_qt_cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
