@@ -4,12 +4,12 @@
 #
 # Installs the build into a temporary prefix and checks that every file lands under the one id,
 # and that the launcher starts the installed executable with no arguments.
+#   tests/install/staged_install.sh BUILD APP-ID
 set -eu
-build="$1"
+build="$1" id="$2"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-id=org.conjugaison.Conjugaison
 for f in bin/conjugaison share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/icons/hicolor/256x256/apps/$id.png; do
