@@ -68,15 +68,12 @@ def browser(phone):
     driver.set_script_timeout(300)
     if phone:
         cdp = driver.execute_cdp_cmd
-        cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
-                                                   "mobile": True})
+        cdp("Emulation.setDeviceMetricsOverride", chromium.PHONE_SCREEN)
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         cdp("Emulation.setUserAgentOverride", {"userAgent": chromium.PHONE_USER_AGENT})
         cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
         cdp("Network.enable", {})
-        cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 150,
-                                                 "downloadThroughput": 1_600_000 / 8,
-                                                 "uploadThroughput": 750_000 / 8})
+        cdp("Network.emulateNetworkConditions", chromium.SLOW_NETWORK)
     return driver
 
 

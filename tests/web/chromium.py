@@ -17,6 +17,12 @@ from selenium.webdriver.chrome.service import Service
 # What a phone's browser calls itself: pages and Chromium's emulation tell a phone by it.
 PHONE_USER_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
                     "Chrome/156.0.0.0 Mobile Safari/537.36")
+# The phone the tests and the bench emulate: an upright phone's screen in CSS pixels and its pixel
+# ratio, and the slow network of a school or a mobile connection (150 ms, 1.6 Mbit/s down,
+# 750 kbit/s up), as DevTools' Emulation and Network domains take them.
+PHONE_SCREEN = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8,
+                "uploadThroughput": 750_000 / 8}
 
 
 def start(*arguments, prefs=None, logs=False):

@@ -130,8 +130,7 @@ try:
     # A slow network: the progress bar, named, its value growing, then gone.
     server, url = serve(site)
     driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-        "offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughput": 750_000 / 8})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", chromium.SLOW_NETWORK)
     driver.get(url)
     seen = []
     end = time.monotonic() + 120

@@ -36,8 +36,10 @@ site, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
 MAIN = "la conjugaison"
 PROFILES = (  # name, CSS width and height, pixel ratio, orientation
-    ("upright", 390, 844, 3, "portraitPrimary"),
-    ("sideways", 844, 390, 3, "landscapePrimary"),
+    ("upright", chromium.PHONE_SCREEN["width"], chromium.PHONE_SCREEN["height"],
+     chromium.PHONE_SCREEN["deviceScaleFactor"], "portraitPrimary"),
+    ("sideways", chromium.PHONE_SCREEN["height"], chromium.PHONE_SCREEN["width"],
+     chromium.PHONE_SCREEN["deviceScaleFactor"], "landscapePrimary"),
     ("tablet", 820, 1180, 2, "portraitPrimary"),
 )
 RIGHT = "je vais tu vas il va nous allons vous allez ils vont"
