@@ -67,6 +67,23 @@ struct ScriptedAnswers
     }
 };
 
+// A test's rows over the first COUNT windows, Form1 onwards: column "id", the window's index.
+inline void addWindowRows(std::size_t count = kWindowCount)
+{
+    QTest::addColumn<int>("id");
+    for (std::size_t i = 0; i < count; ++i)
+        QTest::addRow("Form%d", int(i + 1)) << int(i);
+}
+
+// The window ID of PROGRAM, shown and on screen; none if it never was exposed.
+inline ui::FormWindow* exposedWindow(Program& program, WindowId id)
+{
+    WindowRegistry& registry = program.registry();
+    registry.show(id);
+    auto& window = static_cast<ui::FormWindow&>(registry.window(id));
+    return QTest::qWaitForWindowExposed(&window) ? &window : nullptr;
+}
+
 // Waits until no modal dialog is open (the answer dialog answered); false after ten seconds.
 inline bool waitForAnswer()
 {

@@ -43,6 +43,8 @@ private Q_SLOTS:
 
 private:
     static int createdCount(const WindowRegistry& registry);
+    static MainWindow& shownMain(WindowRegistry& registry);
+    static QStringList changesWhenClicked(QWidget& from, QStringView button, QWidget& to);
 };
 
 int TestNavigation::createdCount(const WindowRegistry& registry)
@@ -53,15 +55,31 @@ int TestNavigation::createdCount(const WindowRegistry& registry)
     return n;
 }
 
+MainWindow& TestNavigation::shownMain(WindowRegistry& registry)
+{
+    registry.show(WindowId::Main);
+    return static_cast<MainWindow&>(registry.window(WindowId::Main));
+}
+
+// The windows hidden and shown, in order, among FROM and TO, when BUTTON on FROM is clicked.
+QStringList TestNavigation::changesWhenClicked(QWidget& from, QStringView button, QWidget& to)
+{
+    VisibilityLog log;
+    log.watch(from);
+    log.watch(to);
+    click(from, button);
+    return log.events;
+}
+
 void TestNavigation::startupCreatesOnlyTheMainWindow()
 {
     Program program;
     WindowRegistry& registry = program.registry();
-    registry.show(WindowId::Main);
+    MainWindow& main = shownMain(registry);
     QCOMPARE(createdCount(registry), 1);
-    QWidget* main = registry.existing(WindowId::Main);
-    QVERIFY(main && main->isVisible());
-    QCOMPARE(main->windowTitle(), QStringLiteral("la conjugaison"));
+    QCOMPARE(registry.existing(WindowId::Main), &main);
+    QVERIFY(main.isVisible());
+    QCOMPARE(main.windowTitle(), QStringLiteral("la conjugaison"));
 }
 
 void TestNavigation::windowsAreCreatedOnceOnFirstReference()
@@ -83,15 +101,10 @@ void TestNavigation::tenseButtonHidesMainThenShowsTense()
 {
     Program program;
     WindowRegistry& registry = program.registry();
-    registry.show(WindowId::Main);
-    QWidget& main = registry.window(WindowId::Main);
+    MainWindow& main = shownMain(registry);
     QWidget& present = registry.window(WindowId::Present);
-    VisibilityLog log;
-    log.watch(main);
-    log.watch(present);
-    click(main, u"Command1");
-    QCOMPARE(
-        log.events, QStringList({QStringLiteral("Form1 hidden"), QStringLiteral("Form2 shown")}));
+    QCOMPARE(changesWhenClicked(main, u"Command1", present),
+        QStringList({QStringLiteral("Form1 hidden"), QStringLiteral("Form2 shown")}));
     QVERIFY(!main.isVisible() && present.isVisible());
 }
 
@@ -99,16 +112,11 @@ void TestNavigation::returnButtonHidesTenseThenShowsMain()
 {
     Program program;
     WindowRegistry& registry = program.registry();
-    registry.show(WindowId::Main);
-    QWidget& main = registry.window(WindowId::Main);
+    MainWindow& main = shownMain(registry);
     click(main, u"Command1");
     QWidget& present = registry.window(WindowId::Present);
-    VisibilityLog log;
-    log.watch(main);
-    log.watch(present);
-    click(present, u"Command14");
-    QCOMPARE(
-        log.events, QStringList({QStringLiteral("Form2 hidden"), QStringLiteral("Form1 shown")}));
+    QCOMPARE(changesWhenClicked(present, u"Command14", main),
+        QStringList({QStringLiteral("Form2 hidden"), QStringLiteral("Form1 shown")}));
     QVERIFY(main.isVisible() && !present.isVisible());
 }
 
@@ -117,8 +125,7 @@ void TestNavigation::reopenedWindowIsTheSameWithItsPrintPosition()
     ScriptedAnswers answers;
     Program program(answers.asker());
     WindowRegistry& registry = program.registry();
-    registry.show(WindowId::Main);
-    QWidget& main = registry.window(WindowId::Main);
+    MainWindow& main = shownMain(registry);
     click(main, u"Command1");
     TenseWindow& present = tenseWindow(registry, WindowId::Present);
     const qint64 h = present.clientArea().lineHeightTwips();
@@ -163,8 +170,7 @@ void TestNavigation::menuEntriesOpenOneHelpAndOneAbout()
 {
     Program program;
     WindowRegistry& registry = program.registry();
-    registry.show(WindowId::Main);
-    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Main));
+    MainWindow& main = shownMain(registry);
     QCOMPARE(main.helpEntry()->text(), QStringLiteral("Помощь"));
     QCOMPARE(main.aboutEntry()->text(), QStringLiteral("О программе"));
     main.helpEntry()->trigger();
@@ -191,8 +197,7 @@ void TestNavigation::tenseButtonLeavesHelpAndAboutVisible()
 {
     Program program;
     WindowRegistry& registry = program.registry();
-    registry.show(WindowId::Main);
-    auto& main = static_cast<MainWindow&>(registry.window(WindowId::Main));
+    MainWindow& main = shownMain(registry);
     main.helpEntry()->trigger();
     main.aboutEntry()->trigger();
     click(main, u"Command2");

@@ -32,19 +32,16 @@ private:
 
 void TestScaling::windows_data()
 {
-    QTest::addColumn<int>("id");
-    for (std::size_t i = 0; i < kWindowCount; ++i)
-        QTest::addRow("Form%d", int(i + 1)) << int(i);
+    addWindowRows();
 }
 
 void TestScaling::windows()
 {
     QFETCH(int, id);
     Program program;
-    WindowRegistry& registry = program.registry();
-    registry.show(WindowId(id));
-    auto& window = static_cast<ui::FormWindow&>(registry.window(WindowId(id)));
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ui::FormWindow* shown = exposedWindow(program, WindowId(id));
+    QVERIFY(shown);
+    ui::FormWindow& window = *shown;
     QCOMPARE(window.devicePixelRatio(), expectedRatio());
     const auto& d = window.description();
     QCOMPARE(window.clientArea().size(), ui::twipsSize(d.clientWidth, d.clientHeight));

@@ -61,9 +61,7 @@ QList<QPushButton*> TestWindows::focusChain(QWidget& window)
 
 void TestWindows::layout_data()
 {
-    QTest::addColumn<int>("id");
-    for (std::size_t i = 0; i < indexOf(WindowId::Help); ++i)
-        QTest::addRow("Form%d", int(i + 1)) << int(i);
+    addWindowRows(indexOf(WindowId::Help));
 }
 
 // Every button lies inside the client area, no two overlap, and Tab visits them in table order.
@@ -71,10 +69,9 @@ void TestWindows::layout()
 {
     QFETCH(int, id);
     Program program;
-    WindowRegistry& registry = program.registry();
-    registry.show(WindowId(id));
-    auto& window = static_cast<ui::FormWindow&>(registry.window(WindowId(id)));
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ui::FormWindow* shown = exposedWindow(program, WindowId(id));
+    QVERIFY(shown);
+    ui::FormWindow& window = *shown;
     const auto& d = window.description();
     const QSize client = ui::twipsSize(d.clientWidth, d.clientHeight);
     QCOMPARE(window.clientArea().size(), client);
