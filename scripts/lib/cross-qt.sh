@@ -38,13 +38,38 @@ cross_qt_trimmed=(
     -no-feature-datawidgetmapper -no-feature-errormessage
 )
 
+# What every cross build's chroot has: Debian's Qt host tools, platform plugins and translations;
+# what unpacks a source package and builds, with CMake, and zips; and the Linux program of the same
+# commit, built in the same chroot, on an X server with a window manager, to compare the look with
+# (its compiler, X libraries, fonts and the tools that click, grab and compare).
+cross_qt_packages=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n dpkg-dev perl
+    python3 cmake ninja-build zip git ca-certificates
+    g++ libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev fonts-dancingscript fonts-dejavu-core fonttools
+    xvfb xauth x11-utils xdotool openbox imagemagick dbus-daemon)
+
+# The flags both cross-built Qts are configured with: a small static release (the rest of what is
+# trimmed, above), no D-Bus or ICU, in a unity build, which compiles the sources in batches (the
+# Qt takes a fraction of the time to build, which keeps a CI run on a new machine short).
+cross_qt_common_options=(
+    -release -static -optimize-size
+    -nomake examples -nomake tests
+    -no-dbus -no-icu
+    "${cross_qt_trimmed[@]}"
+    -unity-build
+)
+# The same bytes on every machine: Qt's own sources are named from their folder, not from where
+# they were built; its MIME database is compressed by gzip -n, with no time in its header (CMake's
+# own archiving writes the time of the build there, so that two machines' Qts would differ).
+cross_qt_cmake_options=("-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase"
+    "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase" -DQT_AVOID_CMAKE_ARCHIVING_API=ON)
+
 # cross_chroot NAME PACKAGE...: prints the path of the chroot NAME, made (or brought up to date)
-# when its package list changed.
+# when its set of packages changed.
 cross_chroot() {
     local name="$1" dir wanted
     shift
     dir="$chroot_cache/$cross_release-$name"
-    wanted="$(printf '%s\n' "$@" | sha256sum | cut -c1-12)"
+    wanted="$(printf '%s\n' "$@" | sort -u | sha256sum | cut -c1-12)"
     if [ "$(cat "$dir/.packages" 2>/dev/null)" != "$wanted" ]; then
         KEEP=1 copy_chroot "$cross_release" "$name" >/dev/null
         echo "Installing the $name build's tools in $dir" >&2

@@ -15,12 +15,9 @@ source "$repo/scripts/lib/cross-qt.sh"
 
 web_qt_mount=/opt/web-qt
 
-web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev perl python3
-    cmake ninja-build zip unzip git ca-certificates chromium chromium-driver python3-selenium
-    firefox-esr python3-websocket python3-gi webkitgtk-webdriver
-    imagemagick fonts-dancingscript fonts-dejavu-core fonttools brotli terser
-    g++ qt6-qpa-plugins libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils xdotool openbox
-    orca at-spi2-core dbus-daemon nginx-light npm)
+web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
+    chromium chromium-driver python3-selenium firefox-esr python3-websocket python3-gi webkitgtk-webdriver
+    orca at-spi2-core nginx-light npm)
 
 # The same trimming as the Windows Qt (scripts/lib/cross-qt.sh), and more that only the Windows
 # styles need or the program never shows (item views, tabs, completions, MIME types, rich text and
@@ -28,14 +25,11 @@ web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n d
 # a quarter of the program's code is less to download, and the standard icons go too
 # (packaging/web/qt/wasm-no-standard-icons.patch). OpenGL ES stays on, since the browser
 # platform plugin draws through it; there are no threads, as a page served without cross-origin
-# isolation cannot have them. Qt's sources are named from their folder, for the same bytes on
-# every machine.
+# isolation cannot have them.
 web_qt_options=(
     -platform wasm-emscripten -qt-host-path /usr
-    -release -static -optimize-size
-    -nomake examples -nomake tests
-    -no-dbus -no-icu -no-feature-thread
-    "${cross_qt_trimmed[@]}"
+    "${cross_qt_common_options[@]}"
+    -no-feature-thread
     -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-mainwindow
     -no-feature-toolbar -no-feature-style-stylesheet -no-feature-tableview
     -no-feature-treeview -no-feature-tabwidget -no-feature-tabbar -no-feature-completer
@@ -48,9 +42,8 @@ web_qt_options=(
     -no-feature-sortfilterproxymodel -no-feature-identityproxymodel
     -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-desktopservices
-    -unity-build
-    -- "-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase" "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase"
-    -DQT_AVOID_CMAKE_ARCHIVING_API=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -- "${cross_qt_cmake_options[@]}"
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 
 web_chroot() {
