@@ -15,77 +15,89 @@ install_missing "${run_packages[@]}" "${test_packages[@]}"
 build default
 mkdir -p "$out"
 
-# A private X server and the program, both ended however this script ends.
+# A private X server and the program, both ended however this script ends; the look walk's way
+# of finding, clicking and photographing windows, by the build's table of where its buttons are
+# (tests/button_table.cmake).
 # shellcheck source=scripts/lib/session.sh
 source "$repo/scripts/lib/session.sh"
+# shellcheck source=tests/look/walk.sh
+source "$repo/tests/look/walk.sh"
 start_x
+look_xwin="$repo/build/tests/xwin"
+use_button_table "$repo/build"
+verbs="$repo/build/verbs.txt"
 spawn app env QT_QPA_PLATFORM=xcb "$repo/build/conjugaison"
-xwin="$repo/build/tests/xwin"
 
-window() { "$xwin" wait-mapped "$1" 5000; }
-shot() {
-    local id
-    id=$(window "$1")
-    sleep 0.4 # the window paints itself after it is mapped
-    import -window "$id" "$out/$2.png"
-    echo "wrote $out/$2.png"
+# The row of the tense window titled $1 in the button table: opener x y, client height, first verb
+# x y, return button x y.
+row_of() { awk -v title="${1// /_}" '$1 == title {print $2, $3, $4, $5, $6, $7, $8}' "$look_buttons"; }
+# open_tense TITLE: from the main window. verb TITLE CAPTION, back TITLE: clicks on the tense window.
+open_tense() {
+    local tx ty
+    read -r tx ty _ < <(row_of "$1")
+    click "$main" "$tx" "$ty" "$main_client_height"
 }
-
-# Clicks the centre of a button given in twips (left top width height) on the window titled $1.
-click_button() {
-    local id offset
-    id=$(window "$1")
-    offset=$(($(xwininfo -id "$id" | awk '/Height:/ {print $2}') - $6 / 15))
-    [ "$offset" -gt 0 ] || offset=0
-    xdotool mousemove --window "$id" $((($2 + $4 / 2) / 15)) $((offset + ($3 + $5 / 2) / 15)) click 1
+verb() {
+    local ch x y
+    read -r _ _ ch _ < <(row_of "$1")
+    read -r x y < <(awk -v title="${1// /_}" -v caption="$2" '$1 == title && $2 == caption {print $3, $4}' "$verbs")
+    [ -n "$x" ] || fail "no verb button $2 on $1"
+    click "$1" "$x" "$y" "$ch"
 }
-
+back() {
+    local ch rx ry
+    read -r _ _ ch _ _ rx ry < <(row_of "$1")
+    click "$1" "$rx" "$ry" "$ch"
+    "$look_xwin" wait-unmapped "$1" 5000 || fail "$1 did not close"
+}
 # Answers the open answer dialog: types a line and presses Enter, or presses Escape.
 answer() {
-    "$xwin" wait-focused Conjugaison 5000
+    "$look_xwin" wait-focused Conjugaison 5000 || fail "the answer dialog did not take the keyboard"
     if [ "$1" = cancel ]; then xdotool key Escape; else xdotool type --delay 1 "$1" && xdotool key Return; fi
-    "$xwin" wait-unmapped Conjugaison 5000
+    "$look_xwin" wait-unmapped Conjugaison 5000 || fail "the answer dialog stayed open"
 }
+picture() { shot "$1" "$out/$2.png" && echo "wrote $out/$2.png"; }
 
-main="la conjugaison"
-# click_button passes the client height as its sixth argument, so the menu bar is allowed for.
-shot "$main" main
-click_button "$main" 360 1680 2655 1095 8415 # verbes au present
-click_button present 2640 4440 1575 735 8610 # Aller
+picture "$main" main
+open_tense present
+verb present Aller
 answer "je vais tu vas il va nous allons vous allez ils vont"
-click_button present 2760 5400 1575 735 8610 # Avoir
+verb present Avoir
 answer "j'ai tu as il a nous avons vous avez ils ont"
-click_button present 2760 6360 1575 735 8610 # Etre
+verb present Etre
 answer "je suis tu es il est nous sommes vous etes ils sont"
-click_button present 4680 5400 1575 735 8610 # Dire
+verb present Dire
 answer cancel
-shot present present
-click_button present 6960 7200 2055 735 8610 # page accueil
+picture present present
+back present
 
-# The menu bar: "О программе" then "Помощь", from the left edge. With no window manager every
-# window opens at the top-left corner, over the menu bar, so each is closed after its picture.
-xdotool mousemove --window "$(window "$main")" 45 9 click 1
-shot "О программе" about
-"$xwin" close "О программе"
-"$xwin" wait-unmapped "О программе" 5000
-xdotool mousemove --window "$(window "$main")" 130 9 click 1
-shot помощь help
-"$xwin" close помощь
-"$xwin" wait-unmapped помощь 5000
+# The menu bar's entries, left to right, found on the main window's picture: "О программе", then
+# "Помощь". With no window manager every window opens at the top-left corner, over the menu bar,
+# so each is closed after its picture.
+menu=$(($(height_of "$main") - main_client_height))
+read -r -a entries < <(python3 "$look_dir/compare_look.py" menu "$out/main.png" "$menu")
+[ "${#entries[@]}" -eq 2 ] || fail "expected two menu entries, found ${entries[*]}"
+xdotool mousemove --window "$(window "$main")" "${entries[0]}" $((menu / 2)) click 1
+picture "О программе" about
+"$look_xwin" close "О программе"
+"$look_xwin" wait-unmapped "О программе" 5000
+xdotool mousemove --window "$(window "$main")" "${entries[1]}" $((menu / 2)) click 1
+picture помощь help
+"$look_xwin" close помощь
+"$look_xwin" wait-unmapped помощь 5000
 
 if [ -n "${ALL:-}" ]; then
-    visit() { # title, tense button, verb button, return button (twips), client height
-        click_button "$main" $2 8415
-        click_button "$1" $3 "$5"
-        answer "wrong"
-        click_button "$1" $3 "$5"
+    # Each other tense window with a wrong answer's verdict and a cancelled one's, on its first verb.
+    while read -r title _; do
+        title="${title//_/ }"
+        [ "$title" = present ] && continue
+        open_tense "$title"
+        read -r _ _ ch vx vy _ < <(row_of "$title")
+        click "$title" "$vx" "$vy" "$ch"
+        answer wrong
+        click "$title" "$vx" "$vy" "$ch"
         answer cancel
-        shot "$1" "$(echo "$1" | tr ' ' '-')"
-        click_button "$1" $4 "$5"
-    }
-    visit "passe compase" "480 3480 2655 1095" "7320 360 1815 735" "1920 7200 1935 735" 8235
-    visit "passe simple" "360 5280 2655 1095" "7800 480 2055 615" "1680 7320 2295 615" 8385
-    visit "futur simple" "7560 1560 2655 1095" "5520 480 1935 735" "2640 7200 2175 615" 8625
-    visit "imparfait" "7560 3120 2775 1095" "7680 240 2055 735" "3480 6960 1815 615" 8070
-    visit "plus-que-parfait" "7320 4800 3015 1215" "8520 360 1695 615" "2640 7080 1815 615" 8145
+        picture "$title" "${title// /-}"
+        back "$title"
+    done <"$look_buttons"
 fi

@@ -3,11 +3,12 @@
 //
 // Writes where the end-to-end tests, the look walks and the benchmarks click, read from the
 // program's own windows as it lays them out at scale 1, so that no script copies a coordinate:
-//   button_table BUTTONS MAIN_CLIENT_HEIGHT
+//   button_table BUTTONS MAIN_CLIENT_HEIGHT VERBS
 // BUTTONS gets one tense window a line: its title (_ for a space), the centre of the main window's
 // button that opens it, its client height, and the centres of its first verb button and of its
 // return button, each in pixels from the top-left of a window's client area (below the main
-// window's menu bar). MAIN_CLIENT_HEIGHT gets the main window's client height.
+// window's menu bar). MAIN_CLIENT_HEIGHT gets the main window's client height. VERBS gets every
+// verb button a line: its window's title and its caption (each with _ for a space), and its centre.
 #include "drill/tenses/tenses.h"
 #include "test_support.h"
 
@@ -36,8 +37,8 @@ bool write(const char* path, const QString& text)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        qCritical("usage: button_table BUTTONS MAIN_CLIENT_HEIGHT");
+    if (argc != 4) {
+        qCritical("usage: button_table BUTTONS MAIN_CLIENT_HEIGHT VERBS");
         return 2;
     }
     ui::platform::Application app(argc, argv, ui::plainFace());
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     auto& main = static_cast<ui::FormWindow&>(registry.window(WindowId::Main));
     const QWidget& mainArea = main.clientArea();
     QString table;
+    QString verbs;
     const auto tenses = allTenses();
     for (std::size_t i = 0; i < tenses.size(); ++i) {
         const TenseDescription& tense = *tenses[i];
@@ -63,9 +65,17 @@ int main(int argc, char* argv[])
                      .arg(verb.y())
                      .arg(back.x())
                      .arg(back.y());
+        for (const Exercise& exercise : tense.exercises) {
+            const QPushButton& button = buttonOf(window, exercise.button);
+            const QPoint centre = centreIn(area, button);
+            verbs += u"%1 %2 %3 %4\n"_s.arg(window.windowTitle().replace(u' ', u'_'),
+                button.text().replace(u' ', u'_'), QString::number(centre.x()),
+                QString::number(centre.y()));
+        }
     }
-    if (!write(argv[1], table) || !write(argv[2], u"%1\n"_s.arg(mainArea.height()))) {
-        qCritical("button_table: cannot write %s or %s", argv[1], argv[2]);
+    if (!write(argv[1], table) || !write(argv[2], u"%1\n"_s.arg(mainArea.height()))
+        || !write(argv[3], verbs)) {
+        qCritical("button_table: cannot write %s, %s or %s", argv[1], argv[2], argv[3]);
         return 1;
     }
     return 0;
