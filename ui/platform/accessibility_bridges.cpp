@@ -49,9 +49,11 @@ void addToPageLog(const QString& spoken)
 // otherwise also register that toolkit's bridge, a second, empty application of the same name,
 // which a screen reader may take for the program and then wait in vain for its windows; GTK 3
 // leaves its bridge out when NO_AT_BRIDGE is set as it starts, and the program has no GTK widget
-// for it to show. In the browser, Qt 6.8 switches its support on only once a hidden button is
-// pressed; QT_WASM_ENABLE_ACCESSIBILITY (packaging/web/qt/wasm-accessibility-on-at-start.patch,
-// as Qt 6.10 does) switches it on from the first window.
+// for it to show; NO_AT_BRIDGE can go if Qt's GTK platform theme stops starting GTK's bridge (no
+// upstream report that we know of). In the browser, Qt 6.8 switches its support on only once a
+// hidden button is pressed; QT_WASM_ENABLE_ACCESSIBILITY (packaging/web/qt/
+// wasm-accessibility-on-at-start.patch, as Qt 6.10 does) switches it on from the first window,
+// and stays the switch once the browser's Qt is 6.10.
 void prepareAccessibilityBridges()
 {
 #ifdef Q_OS_WASM
@@ -66,7 +68,8 @@ bool Application::announce([[maybe_unused]] QWidget& window, [[maybe_unused]] co
 #ifdef Q_OS_WASM
     addToPageLog(spoken);
 #endif
-    // Qt 6.8 added announcements, sent to the platform's own channel (AT-SPI's, UI Automation's).
+    // Qt 6.8 added announcements, sent to the platform's own channel (AT-SPI's, UI Automation's);
+    // the check, and the caller's own notification without them, go with Debian 12 (Qt 6.4).
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window, spoken);
     QAccessible::updateAccessibility(&event);

@@ -32,7 +32,8 @@ void keepOnScreen(QWidget& window)
 
 // A window dragged past the page's edge by its title bar, or left outside when the page grows
 // smaller (a phone turned, its keyboard up), could no longer be reached: Qt for WebAssembly keeps
-// no window on the page. Every window of the program is kept wholly on it.
+// no window on the page (Qt 6.8; no upstream report that we know of). Every window of
+// the program is kept wholly on it, until Qt does so itself.
 class WindowsOnScreen : public QObject
 {
 public:
@@ -102,7 +103,7 @@ void Application::fitPageTo([[maybe_unused]] QSize largestFrame)
 }
 
 // Qt for WebAssembly centres every new window on the page, so that the Help window would hide the
-// window it was opened from.
+// window it was opened from. For as long as a page has no window manager: for good.
 bool windowManagerPlacesWindows()
 {
 #ifdef Q_OS_WASM

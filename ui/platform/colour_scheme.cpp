@@ -12,7 +12,7 @@ namespace ui::platform {
 
 namespace {
 
-// QPalette::Accent is new in Qt 6.6.
+// QPalette::Accent is new in Qt 6.6: the check goes with Debian 12 (Qt 6.4).
 void setAccent([[maybe_unused]] QPalette& palette, [[maybe_unused]] const QColor& active,
     [[maybe_unused]] const QColor& disabled)
 {

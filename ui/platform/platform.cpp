@@ -34,8 +34,9 @@ int Application::run(std::chrono::milliseconds teardownBound)
     return status;
 }
 
-// Qt for WebAssembly without threads (packaging/web/web.cmake: a page needs no cross-origin
-// isolation headers from its host then) has std::async's threads neither.
+// The browser's Qt is built without threads (scripts/lib/web-qt.sh: a page served without
+// cross-origin isolation cannot have them), and so is the program: std::async has none there.
+// For as long as the browser build has no threads.
 std::launch Application::meanwhile()
 {
 #if QT_CONFIG(thread)
