@@ -57,11 +57,15 @@ cross_qt_common_options=(
     "${cross_qt_trimmed[@]}"
     -unity-build
 )
-# The same bytes on every machine: Qt's own sources are named from their folder, not from where
-# they were built; its MIME database is compressed by gzip -n, with no time in its header (CMake's
-# own archiving writes the time of the build there, so that two machines' Qts would differ).
-cross_qt_cmake_options=("-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase"
-    "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase" -DQT_AVOID_CMAKE_ARCHIVING_API=ON)
+# cross_qt_cmake_options [FLAG...]: prints, a line each, the CMake options every cross-built Qt is
+# configured with, its compilers given FLAG... too. The same bytes on every machine: Qt's own
+# sources are named from their folder, not from where they were built; its MIME database is
+# compressed by gzip -n, with no time in its header (CMake's own archiving writes the time of the
+# build there, so that two machines' Qts would differ).
+cross_qt_cmake_options() {
+    local flags="-ffile-prefix-map=@SRC@=qtbase${1:+ $*}"
+    printf '%s\n' "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" -DQT_AVOID_CMAKE_ARCHIVING_API=ON
+}
 
 # cross_chroot NAME PACKAGE...: prints the path of the chroot NAME, made (or brought up to date)
 # when its set of packages changed.

@@ -25,7 +25,13 @@ web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
 # a quarter of the program's code is less to download, and the standard icons go too
 # (packaging/web/qt/wasm-no-standard-icons.patch). OpenGL ES stays on, since the browser
 # platform plugin draws through it; there are no threads, as a page served without cross-origin
-# isolation cannot have them.
+# isolation cannot have them. No gestures (the program recognises none), and no pattern written
+# into every stack variable on entry (a hardening against reading one before it is set, which
+# costs 22 KB of the download in a sandboxed page that holds nothing of the learner's). Its code is
+# compiled for link-time optimisation: the program's link (packaging/web/web.cmake) optimises Qt's
+# code and the program's as one, and leaves out what neither calls. (Qt's own -ltcg asks CMake,
+# which makes it ThinLTO, and that program stops at its start: "null function".)
+mapfile -t web_qt_cmake_options < <(cross_qt_cmake_options -flto)
 web_qt_options=(
     -platform wasm-emscripten -qt-host-path /usr
     "${cross_qt_common_options[@]}"
@@ -42,7 +48,8 @@ web_qt_options=(
     -no-feature-sortfilterproxymodel -no-feature-identityproxymodel
     -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-desktopservices
-    -- "${cross_qt_cmake_options[@]}"
+    -no-feature-gestures -no-feature-trivial_auto_var_init_pattern
+    -- "${web_qt_cmake_options[@]}"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 

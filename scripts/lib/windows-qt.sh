@@ -24,6 +24,8 @@ windows_qt_options=(
     -static-runtime -no-opengl -no-feature-vulkan
 )
 
+mapfile -t windows_qt_cmake_options < <(cross_qt_cmake_options)
+
 windows_chroot() { cross_chroot windows "${windows_packages[@]}"; }
 in_windows_chroot() { in_cross_chroot windows "$windows_qt_mount" "$@"; }
 run_in_windows_chroot() { run_in_cross_chroot windows "$windows_qt_mount" "$@"; }
@@ -31,7 +33,7 @@ run_in_windows_chroot() { run_in_cross_chroot windows "$windows_qt_mount" "$@"; 
 # windows_qt_prefix: where the Qt is, inside the chroot; keyed by what makes it.
 windows_qt_prefix() {
     echo "$windows_qt_mount/qt-$(cross_qt_version)-mingw64-$(cross_qt_key "${windows_qt_options[@]}" \
-        "${cross_qt_cmake_options[@]}" "$(cat "$repo/packaging/windows/mingw-w64-x86_64.cmake")")"
+        "${windows_qt_cmake_options[@]}" "$(cat "$repo/packaging/windows/mingw-w64-x86_64.cmake")")"
 }
 
 # Qt's installed CMake files load the toolchain file by path: a copy is kept beside the Qt.
@@ -43,6 +45,6 @@ windows_qt_build() {
     local prefix
     prefix="$(windows_qt_prefix)"
     cross_qt_build "$prefix" Windows windows_qt_keep_toolchain -xplatform win32-g++ -qt-host-path /usr "${windows_qt_options[@]}" \
-        -- "${cross_qt_cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+        -- "${windows_qt_cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
