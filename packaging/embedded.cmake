@@ -53,8 +53,26 @@ set(toolkit_translation ${CONJUGAISON_QT_TRANSLATIONS_DIR}/qtbase_ru.qm)
 if(NOT EXISTS ${toolkit_translation})
     message(FATAL_ERROR "${toolkit_translation} is missing: install qt6-translations-l10n")
 endif()
-set_source_files_properties(${toolkit_translation} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
-qt_add_resources(conjugaison_platform "toolkit_translations" PREFIX "/i18n" FILES ${toolkit_translation})
+# Only the texts the program can show: the dialog's buttons, the context menus of its text
+# boxes and scroll bars (their keys' names too), what Qt tells a screen reader of an action, the
+# layout direction; not the other 200 KB, which every learner would download.
+find_program(LCONVERT lconvert PATHS /usr/lib/qt6/bin REQUIRED) # qt6-l10n-tools
+find_program(LRELEASE lrelease PATHS /usr/lib/qt6/bin REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(toolkit_contexts QPlatformTheme QDialogButtonBox QInputDialog QDialog QLineEdit
+    QWidgetTextControl QUnicodeControlCharacterMenu QScrollBar QShortcut QAccessibleActionInterface
+    QWidget QApplication QGuiApplication QCoreApplication)
+set(toolkit_texts ${PROJECT_BINARY_DIR}/i18n/qtbase_ru.qm)
+add_custom_command(OUTPUT ${toolkit_texts}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/i18n
+    COMMAND ${LCONVERT} -i ${toolkit_translation} -o ${PROJECT_BINARY_DIR}/i18n/qtbase_ru_all.ts
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/toolkit_texts.py
+        ${PROJECT_BINARY_DIR}/i18n/qtbase_ru_all.ts ${PROJECT_BINARY_DIR}/i18n/qtbase_ru.ts ${toolkit_contexts}
+    COMMAND ${LRELEASE} -silent ${PROJECT_BINARY_DIR}/i18n/qtbase_ru.ts -qm ${toolkit_texts}
+    DEPENDS ${toolkit_translation} ${PROJECT_SOURCE_DIR}/packaging/toolkit_texts.py
+    VERBATIM)
+set_source_files_properties(${toolkit_texts} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS qtbase_ru.qm)
+qt_add_resources(conjugaison_platform "toolkit_translations" PREFIX "/i18n" FILES ${toolkit_texts})
 target_compile_definitions(conjugaison_platform PRIVATE CONJUGAISON_EMBEDDED_TRANSLATIONS)
 
 # The download a static build makes: a folder of the program's files and the licences of all it

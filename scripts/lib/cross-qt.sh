@@ -38,11 +38,12 @@ cross_qt_trimmed=(
     -no-feature-datawidgetmapper -no-feature-errormessage
 )
 
-# What every cross build's chroot has: Debian's Qt host tools, platform plugins and translations;
+# What every cross build's chroot has: Debian's Qt host tools, platform plugins and translations
+# (and the tools that keep the texts the program shows);
 # what unpacks a source package and builds, with CMake, and zips; and the Linux program of the same
 # commit, built in the same chroot, on an X server with a window manager, to compare the look with
 # (its compiler, X libraries, fonts and the tools that click, grab and compare).
-cross_qt_packages=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n dpkg-dev perl
+cross_qt_packages=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools dpkg-dev perl
     python3 cmake ninja-build zip git ca-certificates
     g++ libx11-dev libfontconfig-dev libxtst-dev libxdamage-dev fonts-dancingscript fonts-dejavu-core fonttools
     xvfb xauth x11-utils xdotool openbox imagemagick dbus-daemon)
