@@ -32,7 +32,7 @@ QPixmap loadBackgroundPicture(qreal devicePixelRatio)
     return QPixmap::fromImage(decode(pictureRatio(devicePixelRatio)));
 }
 
-// Decoded meanwhile while the first window is built (where there are no threads, when it is
+// Decoded while the first window is built (where there are no threads, when it is
 // first drawn).
 BackgroundPicture::BackgroundPicture(qreal devicePixelRatio)
     : m_decoding(
