@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import chromium  # noqa: E402 - the browser tests' own
 import engines  # noqa: E402
+from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 site, baseline_site = sys.argv[1], sys.argv[2]
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
@@ -115,16 +116,30 @@ for _ in range(runs):
             if repeat:
                 results[(who, profile, "repeat")].append(repeat)
 
+def first_window(engine_name, url):
+    """The time to the first painted window in a new ENGINE_NAME at URL. Debian 13's WebKitGTK at
+    times aborts its page's process as it first paints (scripts/test-web.sh tells why), and its
+    driver then answers "Could not parse script result": such a run is said, and made again,
+    three tries at most."""
+    for attempt in range(3):
+        engine = engines.start(engine_name)
+        try:
+            engine.open(url)
+            return engine.run(FIRST_PAINT_PROMISE)[0]
+        except WebDriverException as error:
+            if engine_name != "webkit" or "Could not parse script result" not in str(error) or attempt == 2:
+                raise
+            print(f"webkit: the page's process stopped before its first window (run {attempt + 1} of 3): again",
+                  file=sys.stderr)
+        finally:
+            engine.quit()
+
+
 engine_results = {(engine, who): [] for engine in engines.ENGINES for who in urls}
 for _ in range(runs):
     for engine_name in engines.ENGINES:
         for who, url in urls.items():
-            engine = engines.start(engine_name)
-            try:
-                engine.open(url)
-                engine_results[(engine_name, who)].append(engine.run(FIRST_PAINT_PROMISE)[0])
-            finally:
-                engine.quit()
+            engine_results[(engine_name, who)].append(first_window(engine_name, url))
 
 
 def cell(values, scale=1.0, digits=1):
