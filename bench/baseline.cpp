@@ -32,6 +32,7 @@ public:
                 auto* dialog = new QInputDialog(this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
                 dialog->setWindowModality(Qt::ApplicationModal);
+                dialog->setWindowTitle(QStringLiteral("Baseline"));
                 dialog->setLabelText(QStringLiteral("Conjugue le verbe Aller"));
                 dialog->show();
             });
