@@ -37,7 +37,9 @@ conjugaison_download(${unpacked} ${web_zip}
 # The files that keep their names and that the service worker keeps for offline use beside those
 # packaging/web/site.cmake names by their content. The licences stay on the server: a third of a
 # megabyte no learner needs offline, and no longer part of the first visit's download.
-set(kept README.txt manifest.webmanifest ${icons})
+# Kept on the device for offline use beside the program's own files: what installs it and what it
+# shows; not the host's README.txt.
+set(kept manifest.webmanifest ${icons})
 list(SORT kept)
 list(JOIN kept "," kept_joined)
 list(TRANSFORM icons PREPEND ${PROJECT_SOURCE_DIR}/resources/ OUTPUT_VARIABLE icon_sources)

@@ -172,8 +172,9 @@ def make_release(first, folder):
     for path in kept:
         os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
         shutil.copy(os.path.join(first, path), os.path.join(folder, path))
-    with open(os.path.join(folder, "README.txt"), "a", encoding="utf-8") as f:
-        f.write("The next release.\n")
+    # A file kept for offline use that differs between the releases: the manifest.
+    with open(os.path.join(folder, "manifest.webmanifest"), "a", encoding="utf-8") as f:
+        f.write("\n")
     subprocess.run(["cmake", f"-DSITE={folder}", f"-DPLAIN={plain}", f"-DWEB={WEB}", "-DVERSION=next",
                     f"-DKEPT={','.join(kept)}", "-DENTRY=conjugaison_entry", "-DBROTLI=/usr/bin/brotli",
                     "-DGZIP=/usr/bin/gzip", "-DTERSER=/usr/bin/terser", "-P", os.path.join(WEB, "site.cmake")],
@@ -337,12 +338,13 @@ try:
     driver.switch_to.new_window("tab")
     visit(url, "a new tab after release 2 arrived", second)
     driver.switch_to.window(old_tab)
-    with open(os.path.join(first, "README.txt"), "rb") as f:
-        readme = hashlib.sha256(f.read()).hexdigest()
-    fetched = js("""return fetch('README.txt').then(r => r.arrayBuffer()).then(b => crypto.subtle.digest('SHA-256', b))
+    with open(os.path.join(first, "manifest.webmanifest"), "rb") as f:
+        manifest = hashlib.sha256(f.read()).hexdigest()
+    fetched = js("""return fetch('manifest.webmanifest').then(r => r.arrayBuffer())
+        .then(b => crypto.subtle.digest('SHA-256', b))
         .then(d => Array.from(new Uint8Array(d), b => b.toString(16).padStart(2, '0')).join(''));""")
-    if fetched != readme:
-        fail("the page still open on release 1 got another README.txt after release 2 took over")
+    if fetched != manifest:
+        fail("the page still open on release 1 got another manifest after release 2 took over")
     if len(cached()) != 2:
         fail(f"with a page of release 1 open, the caches are {list(cached())}")
     driver.close()
