@@ -35,7 +35,9 @@ void runOldWaylandThroughXWayland()
 // window has gone: of its two event threads, the one told to quit first may leave with a read
 // still announced to libwayland, and the other then waits for that read for ever, as does the
 // program waiting for it. The learner sees nothing, but the program never ends. No upstream report
-// names it that we know of; the bound can go once a Qt release is seen never to hang so. Ten
+// names it that we know of. Sought again on 2027-01-03 and not met: Qt 6.8.2, the program on
+// weston (tests/e2e/wayland.sh), 0 of 51 runs, 36 of them three at a time on two cores; Qt 6.4.2,
+// a bare window, 0 of 40. The bound can go once a Qt release is seen never to hang so. Ten
 // seconds is well after any teardown that is only slow, a sanitizer's leak check on a busy machine
 // included.
 void boundTeardown([[maybe_unused]] int status, [[maybe_unused]] std::chrono::milliseconds within)
