@@ -6,9 +6,7 @@
 # every 8 mm with three fine lines between, vertical lines every 8 mm, a red margin) on a warm paper
 # tone. Every colour is light, so the blue verdict text reads well anywhere on it.
 # Writes resources/background.jpg (820 x 616) and resources/background@2x.jpg, the same page at
-# twice the resolution for high-DPI screens, at JPEG quality 78: a quarter fewer bytes than 88,
-# which every browser visit downloads, with no difference to be seen side by side. Needs
-# ImageMagick and bc (apt-get install imagemagick bc).
+# twice the resolution for high-DPI screens. Needs ImageMagick (apt-get install imagemagick).
 set -euo pipefail
 dir="$(cd "$(dirname "$0")/.." && pwd)/resources"
 
@@ -35,7 +33,7 @@ render() { # scale, output file
     convert -size "${width}x${height}" gradient:'#fdf9ee'-'#f1f3f8' \
         -fill none "${draw[@]}" \
         -attenuate 0.25 +noise Uniform -blur "0x$(echo "0.4 * $s" | bc)" \
-        -strip -sampling-factor 4:2:0 -quality 78 "$out"
+        -strip -sampling-factor 4:2:0 -quality 88 "$out"
     echo "wrote $out"
 }
 
