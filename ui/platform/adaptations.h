@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Conjugaison developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The adaptations Application applies, one file each in this folder. Only platform.cpp calls them.
+// The adaptations Application applies, one file each in this folder, and what the library's own
+// code asks of them (window_placement.cpp: whether a window manager places windows). Seen by this
+// library alone.
 #pragma once
 
 #include <chrono>
