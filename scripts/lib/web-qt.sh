@@ -25,9 +25,12 @@ web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
 # a quarter of the program's code is less to download, and the standard icons go too
 # (packaging/web/qt/wasm-no-standard-icons.patch). OpenGL ES stays on, since the browser
 # platform plugin draws through it; there are no threads, as a page served without cross-origin
-# isolation cannot have them. No gestures (the program recognises none), and no pattern written
-# into every stack variable on entry (a hardening against reading one before it is set, which
-# costs 22 KB of the download in a sandboxed page that holds nothing of the learner's). Its code is
+# isolation cannot have them. No image writing (the program only shows pictures:
+# packaging/web/qt/image-writing-optional.patch), no gestures (it recognises none), and no
+# pattern written into every stack variable on entry (a hardening against reading one before it
+# is set, which costs 22 KB of the download in a sandboxed page that holds nothing of the
+# learner's). FreeType reads only the formats of the fonts the program carries
+# (packaging/web/qt/wasm-freetype-outline-fonts-only.patch). Its code is
 # compiled for link-time optimisation: the program's link (packaging/web/web.cmake) optimises Qt's
 # code and the program's as one, and leaves out what neither calls. (Qt's own -ltcg asks CMake,
 # which makes it ThinLTO, and that program stops at its start: "null function".)
@@ -48,7 +51,7 @@ web_qt_options=(
     -no-feature-sortfilterproxymodel -no-feature-identityproxymodel
     -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-desktopservices
-    -no-feature-gestures -no-feature-trivial_auto_var_init_pattern
+    -no-feature-gestures -no-feature-trivial_auto_var_init_pattern -no-feature-imageio-writing
     -- "${web_qt_cmake_options[@]}"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
