@@ -52,6 +52,7 @@ web_qt_options=(
     -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-desktopservices
     -no-feature-gestures -no-feature-trivial_auto_var_init_pattern -no-feature-imageio-writing
+    -no-feature-regularexpression
     -- "${web_qt_cmake_options[@]}"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
