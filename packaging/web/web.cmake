@@ -14,12 +14,11 @@ set(web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
 # No nested event loop waits in the browser (the answer dialog answers when it is dismissed), so
 # the program needs no asyncify: a smaller download, and every page event reaches it. Its start-up
 # code uses no eval (a host's policy may forbid it) and carries only what a current browser's page
-# needs: no Node.js or worker paths, the browser's own text decoder, WebGL 2. The program's code
+# needs: no Node.js or worker paths, the browser's own text decoder. The program's code
 # and Qt's (built for it: scripts/lib/web-qt.sh) are optimised as one at the link, for size: what
 # neither calls is left out. The bench's bare window (bench/) is built and linked the same way.
 target_compile_options(project_options INTERFACE -flto -Oz)
-set(CONJUGAISON_WEB_LINK_OPTIONS -flto -Oz -sDYNAMIC_EXECUTION=0 -sENVIRONMENT=web -sTEXTDECODER=2
-    -sMIN_WEBGL_VERSION=2)
+set(CONJUGAISON_WEB_LINK_OPTIONS -flto -Oz -sDYNAMIC_EXECUTION=0 -sENVIRONMENT=web -sTEXTDECODER=2)
 target_link_options(conjugaison PRIVATE ${CONJUGAISON_WEB_LINK_OPTIONS})
 
 # The site, its folder in the zip and the zip itself (packaging/embedded.cmake), with the licences

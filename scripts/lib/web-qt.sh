@@ -23,9 +23,9 @@ web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
 # styles need or the program never shows (item views, tabs, completions, MIME types, rich text and
 # Markdown, undo stacks, proxy models, calendars beside the Gregorian, the tray, the fast SHA-3):
 # a quarter of the program's code is less to download, and the standard icons go too
-# (packaging/web/qt/wasm-no-standard-icons.patch). OpenGL ES stays on, since the browser
-# platform plugin draws through it; there are no threads, as a page served without cross-origin
-# isolation cannot have them. No image writing (the program only shows pictures:
+# (packaging/web/qt/wasm-no-standard-icons.patch). No OpenGL: the browser platform plugin
+# draws widgets into 2D canvases (packaging/web/qt/wasm-widgets-without-opengl.patch). There are
+# no threads, as a page served without cross-origin isolation cannot have them. No image writing (the program only shows pictures:
 # packaging/web/qt/image-writing-optional.patch), no gestures (it recognises none), and no
 # pattern written into every stack variable on entry (a hardening against reading one before it
 # is set, which costs 22 KB of the download in a sandboxed page that holds nothing of the
@@ -38,7 +38,7 @@ mapfile -t web_qt_cmake_options < <(cross_qt_cmake_options -flto)
 web_qt_options=(
     -platform wasm-emscripten -qt-host-path /usr
     "${cross_qt_common_options[@]}"
-    -no-feature-thread
+    -no-opengl -no-feature-thread
     -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-mainwindow
     -no-feature-toolbar -no-feature-style-stylesheet -no-feature-tableview
     -no-feature-treeview -no-feature-tabwidget -no-feature-tabbar -no-feature-completer
