@@ -14,7 +14,8 @@
 # first painted pixel of the first window. Then the desktop's first window in each of Debian's
 # browser engines (tests/web/engines.py: chromium, firefox-esr, WebKitGTK's MiniBrowser, which
 # needs an X server), the program and the baseline interleaved, each engine's time beside
-# Chromium's. Prints Markdown tables of medians, ranges and ratios; never fails on a figure.
+# Chromium's. Prints Markdown tables of medians, ranges and ratios, then the README's own table
+# of the same medians (in English and in Russian); never fails on a figure.
 #   web.py SITE BASELINE-SITE [RUNS]
 import os
 import statistics
@@ -158,9 +159,9 @@ print(f"| Measure (median of {runs}, range) | Bare Qt baseline | Conjugaison | R
 print("|---|---|---|---|---|")
 row("Desktop: navigation to the first painted window (ms)", "desktop", "first", 0, 1, 1, "≤ 1.05")
 row("Desktop: sent over the network (MB)", "desktop", "first", 1, 1e-6, 2, "-")
-row("Phone, first visit: navigation to the first painted window (s)", "phone", "first", 0, 1e-3, 1, "≤ 15 s")
-row("Phone, first visit: sent over the network (MB)", "phone", "first", 1, 1e-6, 2, "≤ 3.5 MB")
-row("Phone, repeat visit: navigation to the first painted window (s)", "phone", "repeat", 0, 1e-3, 2, "≤ 2 s")
+row("Phone, first visit: navigation to the first painted window (s)", "phone", "first", 0, 1e-3, 1, "≤ 12.5 s")
+row("Phone, first visit: sent over the network (MB)", "phone", "first", 1, 1e-6, 2, "≤ 2.3 MB")
+row("Phone, repeat visit: navigation to the first painted window (s)", "phone", "repeat", 0, 1e-3, 2, "≤ 1 s")
 row("Phone, repeat visit: sent over the network (MB)", "phone", "repeat", 1, 1e-6, 2, "-")
 
 print()
@@ -172,3 +173,34 @@ for engine_name in engines.ENGINES:
     ours, base = engine_results[(engine_name, "ours")], engine_results[(engine_name, "baseline")]
     print(f"| {engine_name} | {cell(base)} | {cell(ours)} | {statistics.median(ours) / statistics.median(base):.2f} "
           f"| {statistics.median(ours) / chromium_ours:.2f} | {'≤ 1.5' if engine_name == 'webkit' else '-'} |")
+
+
+# The README's table: the medians a learner or a host cares about, Conjugaison beside the bare
+# window, with the decimal comma in Russian.
+def median(who, profile, visit, index, scale):
+    return statistics.median(r[index] for r in results[(who, profile, visit)]) * scale
+
+
+readme_rows = [
+    ("First visit: downloaded", "Первое посещение: загружено",
+     "phone", "first", 1, 1e-6, "{:.1f} MB", "{:.1f} МБ"),
+    ("First window on a slow phone (1.6 Mbit/s, 150 ms, a processor 4 times slower)",
+     "Первое окно на медленном телефоне (1,6 Мбит/с, 150 мс, процессор в 4 раза медленнее)",
+     "phone", "first", 0, 1e-3, "{:.1f} s", "{:.1f} с"),
+    ("Later visits, online or not: first window", "Следующие посещения, с сетью или без: первое окно",
+     "phone", "repeat", 0, 1e-3, "{:.1f} s", "{:.1f} с"),
+    ("First window on a desktop (Chromium)", "Первое окно на компьютере (Chromium)",
+     "desktop", "first", 0, 1e-3, "{:.2f} s", "{:.2f} с"),
+]
+readme_headers = ("| | Conjugaison | A bare Qt window |", "| | Conjugaison | Пустое окно Qt |")
+for language, header in enumerate(readme_headers):
+    print()
+    print(header)
+    print("|---|---|---|")
+    for row_texts in readme_rows:
+        label, profile, visit, index, scale = row_texts[language], *row_texts[2:6]
+        unit = row_texts[6 + language]
+        figures = [unit.format(median(who, profile, visit, index, scale)) for who in ("ours", "baseline")]
+        if language == 1:
+            figures = [figure.replace(".", ",") for figure in figures]
+        print(f"| {label} | {figures[0]} | {figures[1]} |")
