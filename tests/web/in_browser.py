@@ -59,19 +59,23 @@ with open(os.path.join(linux_build, "main_client_height.txt"), encoding="utf-8")
 RIGHT = "je vais tu vas il va nous allons vous allez ils vont"
 
 # The program's windows on the page, by title: Qt gives each a frame of its own, its client area a
-# canvas. Each as the rectangles, in the viewport, of its frame and of its canvas.
+# canvas. Each as the rectangles, in the viewport, of its frame and of its canvas, and its title
+# bar's icon (whether the browser could decode it, and the start of its address).
 WINDOWS = """
     const shown = {};
     const host = document.getElementById('qt-shadow-container');
     for (const frame of host ? host.shadowRoot.querySelectorAll('.qt-window') : []) {
       const name = frame.querySelector('.title-bar .window-name');
       const surface = frame.querySelector('canvas');
+      const icon = frame.querySelector('.title-bar img');
       const box = frame.getBoundingClientRect();
       if (name && surface && box.width && box.height
           && frame.checkVisibility({opacityProperty: true, visibilityProperty: true})) {
         const area = surface.getBoundingClientRect();
         shown[name.textContent] = {frame: [box.x, box.y, box.width, box.height],
-                                   canvas: [area.x, area.y, area.width, area.height]};
+                                   canvas: [area.x, area.y, area.width, area.height],
+                                   icon: icon ? [icon.complete && icon.naturalWidth > 0, icon.src.slice(0, 30)]
+                                              : [false, 'none']};
       }
     }
 """
@@ -385,9 +389,14 @@ try:
         (ax, ay, aw, ah), (bx, by, bw, bh) = frames[a], frames[b]
         if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
             fail(f'"{b}" covers "{a}": {frames[b]} over {frames[a]} (x, y, width, height)')
+    # Each title bar shows the program's icon, which the platform hands the page as a picture.
+    wait_for("every title bar's icon decoded", lambda: all(found["icon"][0] for found in windows().values()))
+    for title, found in windows().items():
+        if not found["icon"][1].startswith("data:image/png"):
+            fail(f'the title bar of "{title}" shows {found["icon"][1]}..., not the program\'s icon')
     engine.screenshot(os.path.join(out, f"{PREFIX}page.png"))
     print("PASS: About and Help from the menu, each at its size, beside the main window, none covering another"
-          + (", their texts whole in the accessibility tree" if CHROMIUM else ""))
+          + (", their texts whole in the accessibility tree" if CHROMIUM else "") + ", each title bar with its icon")
 
     # The page anew: the main window has the keyboard, its first button the focus, both the
     # program's and the page's.
