@@ -27,11 +27,13 @@ web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
 # draws widgets into 2D canvases (packaging/web/qt/wasm-widgets-without-opengl.patch). There are
 # no threads, as a page served without cross-origin isolation cannot have them. No image writing
 # (the program only shows pictures: packaging/web/qt/image-writing-optional.patch), no regular
-# expressions (it matches none: packaging/web/qt/regular-expressions-optional.patch), no gestures
-# (it recognises none), and no pattern written into every stack variable on entry (a hardening
-# against reading one before it is set, which costs 22 KB of the download in a sandboxed page
-# that holds nothing of the learner's). FreeType reads only the formats of the fonts the program
-# carries (packaging/web/qt/wasm-freetype-outline-fonts-only.patch). Its code is
+# expressions (it matches none: packaging/web/qt/regular-expressions-optional.patch), no combo
+# or spin boxes nor item views (its input dialog asks for text:
+# packaging/web/qt/input-dialog-text-only.patch), no gestures (it recognises none), and no
+# pattern written into every stack variable on entry (a hardening against reading one before it
+# is set, which costs 22 KB of the download in a sandboxed page that holds nothing of the
+# learner's). FreeType reads only the formats of the fonts the program carries
+# (packaging/web/qt/wasm-freetype-outline-fonts-only.patch). Its code is
 # compiled for link-time optimisation: the program's link (packaging/web/web.cmake) optimises Qt's
 # code and the program's as one, and leaves out what neither calls. (Qt's own -ltcg asks CMake,
 # which makes it ThinLTO, and that program stops at its start: "null function".)
@@ -53,7 +55,7 @@ web_qt_options=(
     -no-feature-progressdialog -no-feature-whatsthis -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-desktopservices
     -no-feature-gestures -no-feature-trivial_auto_var_init_pattern -no-feature-imageio-writing
-    -no-feature-regularexpression
+    -no-feature-regularexpression -no-feature-combobox -no-feature-spinbox -no-feature-itemviews
     -- "${web_qt_cmake_options[@]}"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
