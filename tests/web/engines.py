@@ -102,11 +102,19 @@ def end_process(process):
         process.wait()
 
 
-def fit_viewport(driver):
-    """The window made as large as the viewport and whatever the browser puts around it."""
-    driver.set_window_rect(0, 0, WIDTH, HEIGHT)
-    inner = driver.execute_script("return [innerWidth, innerHeight];")
-    driver.set_window_rect(0, 0, 2 * WIDTH - inner[0], 2 * HEIGHT - inner[1])
+def fit_viewport(driver, seconds=10):
+    """The window made as large as the viewport and whatever the browser puts around it. What is
+    around it is learnt from the viewport a window size gives, which on a loaded machine can still
+    be the last size's when first read: the window is sized again until the viewport fits."""
+    width, height = WIDTH, HEIGHT
+    end = time.monotonic() + seconds
+    while True:
+        driver.set_window_rect(0, 0, width, height)
+        inner = driver.execute_script("return [innerWidth, innerHeight];")
+        if inner == [WIDTH, HEIGHT] or time.monotonic() > end:
+            return
+        width, height = width + WIDTH - inner[0], height + HEIGHT - inner[1]
+        time.sleep(0.1)
 
 
 class Selenium(Engine):
