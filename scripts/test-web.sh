@@ -52,13 +52,14 @@ for engine in chromium firefox; do
 done
 # Debian 13's WebKitGTK (2.52) at times aborts its page's process as it first paints, in Skia's
 # shader compiler, which misreads a number of its own built-in source ("Unable to load module
-# sksl_..."), whatever the page: a run that ends so is said, and run again, three at most.
+# sksl_...", or "integer is too large: 255" in a runtime effect), whatever the page: a run that
+# ends so is said, and run again, three at most.
 for attempt in 1 2 3; do
     if bash "$repo/tests/e2e/with_x.sh" /usr/bin/python3 "$repo/tests/web/in_browser.py" webkit "$site" \
         "$shots" "$linux" 2>&1 | tee "$shots/webkit-run.txt"; then
         break
     fi
-    if [ "$attempt" -eq 3 ] || ! grep -q 'SkSLModuleLoader.*fatal error' "$shots/webkit-run.txt"; then
+    if [ "$attempt" -eq 3 ] || ! grep -q 'ThirdParty/skia/.*fatal error' "$shots/webkit-run.txt"; then
         exit 1
     fi
     echo "WebKit's page process aborted in Skia's shader compiler (run $attempt of 3): again"
