@@ -14,8 +14,10 @@
 # first painted pixel of the first window. Then the desktop's first window in each of Debian's
 # browser engines (tests/web/engines.py: chromium, firefox-esr, WebKitGTK's MiniBrowser, which
 # needs an X server), the program and the baseline interleaved, each engine's time beside
-# Chromium's. Prints Markdown tables of medians, ranges and ratios, then the README's own table
-# of the same medians (in English and in Russian); never fails on a figure.
+# Chromium's; WebKit twice, compositing with OpenGL as it starts (here in software, with no
+# graphics card) and drawing on the processor alone as the other two do here. Prints Markdown
+# tables of medians, ranges and ratios, then the README's own table of the same medians (in
+# English and in Russian); never fails on a figure.
 #   web.py SITE BASELINE-SITE [RUNS]
 import os
 import statistics
@@ -117,13 +119,18 @@ for _ in range(runs):
             if repeat:
                 results[(who, profile, "repeat")].append(repeat)
 
-def first_window(engine_name, url):
+# Each engine as the table names it, and how it is started.
+ENGINE_RUNS = [(name, name, {}) for name in engines.ENGINES] + [
+    ("webkit, drawn on the processor", "webkit", {"compositing": False})]
+
+
+def first_window(engine_name, url, options):
     """The time to the first painted window in a new ENGINE_NAME at URL. Debian 13's WebKitGTK at
     times aborts its page's process as it first paints (scripts/test-web.sh tells why), and its
     driver then answers "Could not parse script result": such a run is said, and made again,
     three tries at most."""
     for attempt in range(3):
-        engine = engines.start(engine_name)
+        engine = engines.start(engine_name, **options)
         try:
             engine.open(url)
             return engine.run(FIRST_PAINT_PROMISE)[0]
@@ -136,11 +143,11 @@ def first_window(engine_name, url):
             engine.quit()
 
 
-engine_results = {(engine, who): [] for engine in engines.ENGINES for who in urls}
+engine_results = {(label, who): [] for label, _, _ in ENGINE_RUNS for who in urls}
 for _ in range(runs):
-    for engine_name in engines.ENGINES:
+    for label, engine_name, options in ENGINE_RUNS:
         for who, url in urls.items():
-            engine_results[(engine_name, who)].append(first_window(engine_name, url))
+            engine_results[(label, who)].append(first_window(engine_name, url, options))
 
 
 def cell(values, scale=1.0, digits=1):
@@ -169,9 +176,9 @@ print(f"| Desktop, first window (ms; median of {runs}, range) | Bare Qt baseline
       "Ratio | Conjugaison against Chromium's | Goal |")
 print("|---|---|---|---|---|---|")
 chromium_ours = statistics.median(engine_results[("chromium", "ours")])
-for engine_name in engines.ENGINES:
-    ours, base = engine_results[(engine_name, "ours")], engine_results[(engine_name, "baseline")]
-    print(f"| {engine_name} | {cell(base)} | {cell(ours)} | {statistics.median(ours) / statistics.median(base):.2f} "
+for label, engine_name, _ in ENGINE_RUNS:
+    ours, base = engine_results[(label, "ours")], engine_results[(label, "baseline")]
+    print(f"| {label} | {cell(base)} | {cell(ours)} | {statistics.median(ours) / statistics.median(base):.2f} "
           f"| {statistics.median(ours) / chromium_ours:.2f} | {'≤ 1.5' if engine_name == 'webkit' else '-'} |")
 
 

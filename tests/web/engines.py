@@ -8,6 +8,9 @@
 # profile, with a viewport of WIDTH x HEIGHT CSS pixels at a device pixel ratio of 1, so that
 # screenshots compare pixel for pixel, and a Russian learner's languages.
 #   engine = engines.start("chromium" | "firefox" | "webkit")
+#   engines.start("webkit", compositing=False)
+#                               WebKit drawing the page on the processor alone, as headless
+#                               chromium and firefox-esr do here (see WebKit)
 #   engine.open(url)            navigates, and returns once the page has loaded
 #   engine.run(body, *args)     the value (JSON) of a function body run in the page with ARGS as
 #                               `arguments`; it may return a promise
@@ -52,8 +55,8 @@ class EngineError(Exception):
     pass
 
 
-def start(name):
-    engine = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[name]()
+def start(name, **options):
+    engine = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[name](**options)
     try:
         shown = engine.run("return [innerWidth, innerHeight, devicePixelRatio];")
         if shown != [WIDTH, HEIGHT, 1]:
@@ -165,11 +168,15 @@ class Chromium(Selenium):
 class WebKit(Selenium):
     """MiniBrowser, driven by WebKitWebDriver through the browser's remote inspector socket, as
     the driver does when it starts the browser itself; here the browser is started by this
-    class, and the socket passes through a WebKitConsole that reads the page's console."""
+    class, and the socket passes through a WebKitConsole that reads the page's console.
+    WebKitGTK composites the page's layers with OpenGL, which an X server without a graphics
+    card gives it in software (Mesa's llvmpipe): the first frame of a page then waits some
+    600 ms for it. Without COMPOSITING the page is drawn on the processor alone, as headless
+    chromium and firefox-esr draw it here, which is what compares the engines' own start."""
     name = "webkit"
     MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-    def __init__(self):
+    def __init__(self, compositing=True):
         self.folder = tempfile.mkdtemp()
         self.log = os.path.join(self.folder, "browser.log")
         # WebKitGTK takes the page's languages from the name of the process's locale, and this
@@ -182,6 +189,8 @@ class WebKit(Selenium):
                            GDK_DPI_SCALE="1", HOME=self.folder, XDG_CACHE_HOME=self.folder,
                            XDG_DATA_HOME=self.folder, XDG_CONFIG_HOME=self.folder)
         environment.pop("LC_ALL", None)
+        if not compositing:
+            environment["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1"
         with open(self.log, "wb") as log:
             self.browser = subprocess.Popen(
                 [self.MINIBROWSER, "--automation", "--enable-developer-extras=true"],
