@@ -83,17 +83,45 @@ web_emsdk() {
 # applied in the order of their series after Debian's own. They are part of the Qt's key.
 web_qt_patches="$repo/packaging/web/qt"
 
+# The languages whose locales the browser's Qt keeps (packaging/web/qt-locale-data.py): the
+# program's own two.
+web_qt_locales=(fr ru)
+
 web_qt_prefix() {
     echo "$web_qt_mount/qt-$(cross_qt_version)-wasm-$(cross_qt_key "${web_qt_options[@]}" \
-        "$(dpkg-query -W -f='${Version}' emscripten)" "$(cd "$web_qt_patches" && cat series && xargs cat <series)")"
+        "$(dpkg-query -W -f='${Version}' emscripten)" "$(cd "$web_qt_patches" && cat series && xargs cat <series)" \
+        "$(web_cldr_version) ${web_qt_locales[*]}" "$(cat "$repo/packaging/web/qt-locale-data.py")")"
 }
 
-# web_qt_patch PREFIX SOURCE: applies the series to the unpacked source.
+# Debian's CLDR, which Qt's locale tables are made from: unicode-cldr-core's files, unpacked once
+# per version beside the Qts (the package itself would be one more in the chroot for one step of
+# one build). Prints the root of its tree.
+web_cldr_version() { apt-cache show --no-all-versions unicode-cldr-core | sed -n 's/^Version: //p'; }
+web_cldr() {
+    local version dir
+    version="$(web_cldr_version)"
+    dir="$web_qt_mount/cldr-$version"
+    if [ ! -f "$dir/.complete" ]; then
+        rm -rf "$dir" "$dir.work"
+        mkdir -p "$dir.work"
+        (cd "$dir.work" && apt-get download -qq -o APT::Sandbox::User=root "unicode-cldr-core=$version" &&
+            dpkg-deb --extract unicode-cldr-core_*.deb "$dir.work/unpacked") >/dev/null
+        mv "$dir.work/unpacked" "$dir"
+        rm -rf "$dir.work"
+        touch "$dir/.complete"
+    fi
+    echo "$dir/usr/share/unicode/cldr"
+}
+
+# web_qt_patch PREFIX SOURCE: applies the series to the unpacked source, and makes its locale
+# tables again for the program's languages.
 web_qt_patch() {
-    local patch
+    local patch cldr
     while read -r patch; do
         patch --quiet --directory="$2" --strip=1 --no-backup-if-mismatch <"$web_qt_patches/$patch"
     done <"$web_qt_patches/series"
+    cldr="$(web_cldr)"
+    python3 "$repo/packaging/web/qt-locale-data.py" "$cldr" "$2" "${web_qt_locales[@]}"
 }
 
 web_qt_build() {
