@@ -29,7 +29,8 @@ web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
 # (the program only shows pictures: packaging/web/qt/image-writing-optional.patch), no regular
 # expressions (it matches none: packaging/web/qt/regular-expressions-optional.patch), no combo
 # or spin boxes nor item views (its input dialog asks for text:
-# packaging/web/qt/input-dialog-text-only.patch), no gestures (it recognises none), and no
+# packaging/web/qt/input-dialog-text-only.patch), no file system in memory (it keeps no file and
+# reads only its resources: packaging/web/qt/wasm-without-file-system.patch), no gestures (it recognises none), and no
 # pattern written into every stack variable on entry (a hardening against reading one before it
 # is set, which costs 22 KB of the download in a sandboxed page that holds nothing of the
 # learner's). FreeType reads only the formats of the fonts the program carries
@@ -56,6 +57,7 @@ web_qt_options=(
     -no-feature-systemsemaphore -no-feature-desktopservices
     -no-feature-gestures -no-feature-trivial_auto_var_init_pattern -no-feature-imageio-writing
     -no-feature-regularexpression -no-feature-combobox -no-feature-spinbox -no-feature-itemviews
+    -no-feature-wasm-file-system
     -- "${web_qt_cmake_options[@]}"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
