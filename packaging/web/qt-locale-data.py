@@ -7,9 +7,10 @@
 # what QLocale carries, and the browser program speaks French and Russian. The tables are made
 # again by Qt's own generator (util/locale_database) from Debian's CLDR, of the version Qt's tables
 # come from, with the locales of those languages kept and the rest left out; a locale left out is
-# Qt's C locale to QLocale, as an unknown one is. Writes text/qlocale_data_p.h and
-# time/qromancalendar_data_p.h of the Qt source; the other calendars and the time zones are not
-# built into the browser's Qt.
+# Qt's C locale to QLocale, as an unknown one is. Writes the tables that are read by a locale's
+# place among them (text/qlocale_data_p.h and the calendars' month names, time/q*calendar_data_p.h)
+# into the Qt source, all made together; the time zones' tables, which the browser's Qt does not
+# build, stay as they are.
 #   qt-locale-data.py CLDR QT-SOURCE LANGUAGE...
 #     CLDR       the root of a CLDR tree (common/main, common/supplemental...)
 #     QT-SOURCE  an unpacked qtbase source, whose tables are replaced
@@ -21,7 +22,8 @@ import subprocess
 import sys
 import tempfile
 
-WRITTEN = ("src/corelib/text/qlocale_data_p.h", "src/corelib/time/qromancalendar_data_p.h")
+WRITTEN = ("src/corelib/text/qlocale_data_p.h", "src/corelib/time/qromancalendar_data_p.h",
+           "src/corelib/time/qhijricalendar_data_p.h", "src/corelib/time/qjalalicalendar_data_p.h")
 
 
 def language_of(locale):
