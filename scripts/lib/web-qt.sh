@@ -95,24 +95,36 @@ web_qt_prefix() {
         "$(web_cldr_version) ${web_qt_locales[*]}" "$(cat "$repo/packaging/web/qt-locale-data.py")")"
 }
 
+# web_unpacked_once DIR FETCH [ARG...]: makes DIR once (until it is complete, it is made again):
+# FETCH, run with ARG... in the empty folder DIR.work, leaves there what DIR is to be and prints
+# its path.
+web_unpacked_once() {
+    local dir="$1" made
+    shift
+    if [ ! -f "$dir/.complete" ]; then
+        rm -rf "$dir" "$dir.work"
+        mkdir -p "$dir.work"
+        made="$(cd "$dir.work" && "$@")"
+        mv "$made" "$dir"
+        rm -rf "$dir.work"
+        touch "$dir/.complete"
+    fi
+}
+
 # Debian's CLDR, which Qt's locale tables are made from: unicode-cldr-core's files, unpacked once
 # per version beside the Qts (the package itself would be one more in the chroot for one step of
 # one build). Prints the root of its tree.
 web_cldr_version() { apt-cache show --no-all-versions unicode-cldr-core | sed -n 's/^Version: //p'; }
+web_cldr_fetch() {
+    apt-get download -qq -o APT::Sandbox::User=root "unicode-cldr-core=$1" >/dev/null
+    dpkg-deb --extract unicode-cldr-core_*.deb unpacked
+    echo "$PWD/unpacked"
+}
 web_cldr() {
-    local version dir
+    local version
     version="$(web_cldr_version)"
-    dir="$web_qt_mount/cldr-$version"
-    if [ ! -f "$dir/.complete" ]; then
-        rm -rf "$dir" "$dir.work"
-        mkdir -p "$dir.work"
-        (cd "$dir.work" && apt-get download -qq -o APT::Sandbox::User=root "unicode-cldr-core=$version" &&
-            dpkg-deb --extract unicode-cldr-core_*.deb "$dir.work/unpacked") >/dev/null
-        mv "$dir.work/unpacked" "$dir"
-        rm -rf "$dir.work"
-        touch "$dir/.complete"
-    fi
-    echo "$dir/usr/share/unicode/cldr"
+    web_unpacked_once "$web_qt_mount/cldr-$version" web_cldr_fetch "$version"
+    echo "$web_qt_mount/cldr-$version/usr/share/unicode/cldr"
 }
 
 # web_qt_patch PREFIX SOURCE: applies the series to the unpacked source, and makes its locale
@@ -133,19 +145,15 @@ web_qt_build() {
 
 # Debian's source of the brotli that compresses the site, whose decoder the page carries
 # (packaging/web/brotli/), unpacked once per version beside the Qts.
+web_brotli_fetch() {
+    apt-get source -qq --only-source "brotli=$1" >/dev/null 2>&1
+    find "$PWD" -mindepth 1 -maxdepth 1 -type d -name 'brotli-*' | head -n1
+}
 web_brotli_source() {
-    local version dir
+    local version
     version="$(dpkg-query -W -f='${Version}' brotli)"
-    dir="$web_qt_mount/brotli-$version"
-    if [ ! -f "$dir/.complete" ]; then
-        rm -rf "$dir" "$dir.work"
-        mkdir -p "$dir.work"
-        (cd "$dir.work" && apt-get source -qq --only-source "brotli=$version" >/dev/null 2>&1)
-        mv "$(find "$dir.work" -mindepth 1 -maxdepth 1 -type d -name 'brotli-*' | head -n1)" "$dir"
-        rm -rf "$dir.work"
-        touch "$dir/.complete"
-    fi
-    echo "$dir"
+    web_unpacked_once "$web_qt_mount/brotli-$version" web_brotli_fetch "$version"
+    echo "$web_qt_mount/brotli-$version"
 }
 
 # npm's serve, a static server a teacher might run, for the hosting tests: Debian has none like
