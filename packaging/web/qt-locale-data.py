@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Qt's locale tables for the languages of LANGUAGE... alone: every country's number, date and
-# currency formats, day and month names of some 700 locales (about 350 KB inside the program) are
-# what QLocale carries, and the browser program speaks French and Russian. The tables are made
+# currency formats, day and month names of some 700 locales (some 360 KB of tables, 260 KB of the
+# browser program) are what QLocale carries, and the browser program speaks French and Russian. The tables are made
 # again by Qt's own generator (util/locale_database) from Debian's CLDR, of the version Qt's tables
 # come from, with the locales of those languages kept and the rest left out; a locale left out is
 # Qt's C locale to QLocale, as an unknown one is. Writes the tables that are read by a locale's
