@@ -30,11 +30,11 @@ web_packages=("${cross_qt_packages[@]}" emscripten unzip brotli terser
 # expressions (it matches none: packaging/web/qt/regular-expressions-optional.patch), no combo
 # or spin boxes nor item views (its input dialog asks for text:
 # packaging/web/qt/input-dialog-text-only.patch), no file system in memory (it keeps no file and
-# reads only its resources: packaging/web/qt/wasm-without-file-system.patch), no gestures (it recognises none), and no
-# pattern written into every stack variable on entry (a hardening against reading one before it
-# is set, which costs 22 KB of the download in a sandboxed page that holds nothing of the
-# learner's). FreeType reads only the formats of the fonts the program carries
-# (packaging/web/qt/wasm-freetype-outline-fonts-only.patch). Its code is
+# reads only its resources: packaging/web/qt/wasm-without-file-system.patch), no gestures (it
+# recognises none), and no pattern written into every stack variable on entry (a hardening
+# against reading one before it is set, which costs 22 KB of the download in a sandboxed page
+# that holds nothing of the learner's). FreeType reads only the formats of the fonts the program
+# carries (packaging/web/qt/wasm-freetype-outline-fonts-only.patch). Its code is
 # compiled for link-time optimisation: the program's link (packaging/web/web.cmake) optimises Qt's
 # code and the program's as one, and leaves out what neither calls. (Qt's own -ltcg asks CMake,
 # which makes it ThinLTO, and that program stops at its start: "null function".)
