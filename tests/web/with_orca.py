@@ -103,7 +103,8 @@ def said_after(action, label, until, seconds=20):
     speech = ""
     while time.monotonic() < end:
         lines = spoken_lines()[before:]
-        speech = " ".join(line.strip() for line in lines if not KEY_ECHO.match(line))
+        # Orca 43 names the role "push button", Orca 48 "button".
+        speech = " ".join(line.strip() for line in lines if not KEY_ECHO.match(line)).replace("push button", "button")
         if len(lines) + before != last_count:
             last_count, quiet_since = len(lines) + before, time.monotonic()
         if until(speech) and time.monotonic() - quiet_since > 1.0:
@@ -283,7 +284,12 @@ try:
     said_after(key("Escape"), "Escape", has("C'est mal", verb))
 
     # Back to the main window by the tense window's last button, and into another tense window.
-    said_after(key("shift+Tab"), "Shift+Tab", has("page accueil", "button"))
+    # (Where browse mode's next button is, and so how far back the last button lies, is Orca's.)
+    for _ in range(8):
+        if "page accueil" in said_after(key("shift+Tab"), "Shift+Tab", has("button")):
+            break
+    else:
+        fail('Shift+Tab never reached "page accueil"')
     said_after(key("Return"), "Enter", has("la conjugaison", "button"))
     for _ in range(6):
         if "verbes au futur simple" in said_after(key("Tab"), "Tab", has("button")):
