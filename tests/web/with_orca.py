@@ -135,9 +135,9 @@ def dialog_opened(prompt):
     """The answer dialog heard as it opens: its title and its field's prompt. Chromium tells of
     the field's caret before its focus, in one update; where Orca 48 takes the caret's move from
     its queue before the focus has reached that queue (a race inside Orca: about one opening in
-    three on two cores, none in Orca 43 or with Firefox), it takes the move for its own cursor's, sets the
-    field as its focus in silence and stays in its browse mode, and says so in its log: that
-    opening is said as the race it is (open_dialog)."""
+    three on two cores, none in Orca 43 or with Firefox), it takes the move for its own
+    cursor's, sets the field as its focus in silence and stays in its browse mode, and says so
+    in its log: that opening is said as the race it is (open_dialog)."""
     events_before = len(b"".join(debug_lines))
     heard = has("Conjugaison", prompt)
     caret = f"WEB: Setting context and focus to: [entry: '{prompt}'], 0, notify: False".encode()
