@@ -18,8 +18,6 @@
 #   focus is on, and Enter asks that verb's question, heard;
 # - back to the main window by the tense window's own button, into another tense window, and its
 #   first verb's question heard there too.
-# An opening Orca 48 keeps silent about for a race inside it (dialog_opened) is said so, and the
-# learner's way out is taken: Orca+A puts it in focus mode, and what is typed next is the answer.
 # Prints what Orca said after each key, and leaves its debug log in OUT.
 #   with_orca.py BROWSER SITE OUT         (BROWSER: chromium or firefox; on an X server:
 #                                          tests/e2e/with_x.sh)
@@ -42,7 +40,6 @@ ETRE_RIGHT = "je fus tu fus il fut nous fumes vous futes ils furent"
 ETRE_WRONG = "je suis tu es"
 processes = []
 transcript = []
-races = set()  # the openings Orca kept silent about for its queue's race (dialog_opened)
 
 
 def fail(message):
@@ -132,38 +129,9 @@ def check_once(speech, verdict):
 
 
 def dialog_opened(prompt):
-    """The answer dialog heard as it opens: its title and its field's prompt. Chromium tells of
-    the field's caret before its focus, in one update; where Orca 48 takes the caret's move from
-    its queue before the focus has reached that queue (a race inside Orca: about one opening in
-    three on two cores, none in Orca 43 or with Firefox), it takes the move for its own
-    cursor's, sets the field as its focus in silence and stays in its browse mode, and says so
-    in its log: that opening is said as the race it is (open_dialog)."""
-    events_before = len(b"".join(debug_lines))
-    heard = has("Conjugaison", prompt)
-    caret = f"WEB: Setting context and focus to: [entry: '{prompt}'], 0, notify: False".encode()
-    focus = f"object:state-changed:focused for [entry: '{prompt}']".encode()
-
-    def opened(speech):
-        if heard(speech):
-            return True
-        log = b"".join(debug_lines)[events_before:]
-        raced = caret in log and focus in log and log.index(caret) < log.rindex(focus)
-        if raced and (prompt, events_before) not in races:
-            races.add((prompt, events_before))
-            print(f"RACE: Orca took the caret of \"{prompt}\" before its focus, and kept silent")
-        return raced
-    return opened
-
-
-def open_dialog(action, label, prompt):
-    """ACTION opens the answer dialog, heard with its prompt; where Orca met the race above and
-    kept silent, in its browse mode, the learner's way out the README gives is taken and must
-    work: Orca+A, "focus mode", and the answer typed next reaches the field."""
-    count = len(races)
-    speech = said_after(action, label, dialog_opened(prompt))
-    if len(races) > count:
-        said_after(key("Insert+a"), "Orca+A (after the race)", has("focus mode"))
-    return speech
+    """The answer dialog heard as it opens: its title, its field's prompt, and Orca in its focus
+    mode, where the keys typed next are the answer's (in its browse mode they are its commands)."""
+    return has("Conjugaison", prompt, "focus mode")
 
 
 def key(*names):
@@ -272,17 +240,17 @@ try:
     said_after(key("Tab", "Tab"), "Tab, Tab", has("verbes au passe simple", "button"))
     said_after(key("Return"), "Enter", has("passe simple", "Avoir", "button"))
     said_after(key("Tab"), "Tab", has("Etre", "button"))
-    open_dialog(key("Return"), "Enter", "Conjugue le verbe Etre")
+    said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Etre"))
     said_after(typed(ETRE_RIGHT), "the right answer typed", lambda speech: True)
     check_once(said_after(key("Return"), "Enter", verdict_once("C'est correct", "Etre button")), "C'est correct")
-    open_dialog(key("Return"), "Enter", "Conjugue le verbe Etre")
+    said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Etre"))
     said_after(typed(ETRE_WRONG), "a wrong answer typed", lambda speech: True)
     check_once(said_after(key("Return"), "Enter", verdict_once("C'est mal", "Etre button")), "C'est mal")
-    third = open_dialog(key("Return"), "Enter", "Conjugue le verbe Etre")
+    third = said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Etre"))
     if "je" in third.split() or "fus" in third or "suis" in third:
         fail(f'the third question read back text typed before: "{third}"')
     check_once(said_after(key("Escape"), "Escape", verdict_once("C'est mal", "Etre button")), "C'est mal")
-    open_dialog(key("space"), "Space", "Conjugue le verbe Etre")
+    said_after(key("space"), "Space", dialog_opened("Conjugue le verbe Etre"))
     check_once(said_after(key("Escape"), "Escape", verdict_once("C'est mal", "Etre button")), "C'est mal")
 
     # With the screen reader's own keys: in browse mode, "b" moves its cursor to the next button
@@ -294,7 +262,7 @@ try:
     verb = re.findall(r"(\w+) button", named)[-1]
     if verb == "Etre":
         fail("in browse mode Orca's next button is the one the program's focus is on already")
-    open_dialog(key("Return"), "Enter", f"Conjugue le verbe {verb}")
+    said_after(key("Return"), "Enter", dialog_opened(f"Conjugue le verbe {verb}"))
     said_after(key("Escape"), "Escape", has("C'est mal", verb))
 
     # Back to the main window by the tense window's last button, and into another tense window.
@@ -311,10 +279,8 @@ try:
     else:
         fail('Tab never reached "verbes au futur simple"')
     said_after(key("Return"), "Enter", has("futur simple", "Avoir", "button"))
-    open_dialog(key("Return"), "Enter", "Conjugue le verbe Avoir")
+    said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Avoir"))
     said_after(key("Escape"), "Escape", has("C'est mal", "Avoir"))
-    if races:
-        print(f"{len(races)} opening(s) of the dialog met Orca's queue race (RACE above), the rest were heard")
     print(f"PASS: with Orca in {browser} and nothing to switch on, the windows, the buttons the learner moves to, "
           "the dialog and its prompt on each opening and each verdict are heard, and Enter presses the button "
           "Orca named")
