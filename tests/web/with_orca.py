@@ -134,6 +134,14 @@ def dialog_opened(prompt):
     return has("Conjugaison", prompt, "focus mode")
 
 
+def pressed_until_named(name, label, caption, tries):
+    """Presses the key NAME until Orca names the button CAPTION, at most TRIES times."""
+    for _ in range(tries):
+        if caption in said_after(key(name), label, has("button")):
+            return
+    fail(f'{label} never reached "{caption}"')
+
+
 def key(*names):
     def press():
         for name in names:
@@ -267,17 +275,9 @@ try:
 
     # Back to the main window by the tense window's last button, and into another tense window.
     # (Where browse mode's next button is, and so how far back the last button lies, is Orca's.)
-    for _ in range(8):
-        if "page accueil" in said_after(key("shift+Tab"), "Shift+Tab", has("button")):
-            break
-    else:
-        fail('Shift+Tab never reached "page accueil"')
+    pressed_until_named("shift+Tab", "Shift+Tab", "page accueil", 8)
     said_after(key("Return"), "Enter", has("la conjugaison", "button"))
-    for _ in range(6):
-        if "verbes au futur simple" in said_after(key("Tab"), "Tab", has("button")):
-            break
-    else:
-        fail('Tab never reached "verbes au futur simple"')
+    pressed_until_named("Tab", "Tab", "verbes au futur simple", 6)
     said_after(key("Return"), "Enter", has("futur simple", "Avoir", "button"))
     said_after(key("Return"), "Enter", dialog_opened("Conjugue le verbe Avoir"))
     said_after(key("Escape"), "Escape", has("C'est mal", "Avoir"))
